@@ -1,0 +1,177 @@
+#include "core/menus.h"
+
+#include <QAction>
+#include <QHash>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+
+enum class Kind { menu, item, separator };
+enum Design { normal = 0, checked = 1, disabled = 2, marked = 4 };
+
+struct Row {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    const char* parent; // null for a top-level menu
+    Kind kind;
+    int design;         // marked: the game sets the check mark itself
+};
+
+const Row rows[] = {
+    {"mnugame", "&Game", "", nullptr, Kind::menu, normal},
+    {"mnunew", "&New Game", "Ctrl+N", "mnugame", Kind::item, normal},
+    {"mnu1", "-", "", "mnugame", Kind::separator, normal},
+    {"mnuload", "&Load Game", "Ctrl+L", "mnugame", Kind::item, normal},
+    {"mnusave", "&Save Game", "Ctrl+S", "mnugame", Kind::item, normal},
+    {"mnu22", "-", "", "mnugame", Kind::separator, normal},
+    {"mnuimport", "&Import Game", "Ctrl+I", "mnugame", Kind::item, normal},
+    {"mnuexport", "&Export Game", "Ctrl+E", "mnugame", Kind::item, normal},
+    {"l", "-", "", "mnugame", Kind::separator, normal},
+    {"mnusounds", "&Sounds", "Ctrl+M", "mnugame", Kind::item, marked | checked},
+    {"mnujkl", "-", "", "mnugame", Kind::separator, normal},
+    {"mnuend", "&Quit", "Ctrl+Q", "mnugame", Kind::item, normal},
+
+    {"mnutrain", "&Train", "", nullptr, Kind::menu, normal},
+    {"mnustatus", "View Status", "F12", "mnutrain", Kind::item, normal},
+    {"mnuppo", "-", "", "mnutrain", Kind::separator, normal},
+    {"mnuconvert", "&Convert Points", "F11", "mnutrain", Kind::item, normal},
+    {"mnuipip", "-", "", "mnutrain", Kind::separator, normal},
+    {"mnurocks", "&Throw Rocks", "", "mnutrain", Kind::item, normal},
+    {"mnukick", "&Punch/Kick", "", "mnutrain", Kind::item, normal},
+    {"mnuwhip", "&Whip", "", "mnutrain", Kind::item, normal},
+    {"mnutorture", "Tortu&re", "", "mnutrain", Kind::item, normal},
+    {"mnu385", "-", "", "mnutrain", Kind::separator, normal},
+    {"mnuskill", "&Skills", "", "mnutrain", Kind::menu, normal},
+    {"mnulearnpecking", "Research &Pecking ($1000)", "", "mnuskill", Kind::item, marked},
+    {"mnucombos", "Research &Combos ($2500)", "", "mnuskill", Kind::item, marked},
+
+    {"mnustore", "&Store", "", nullptr, Kind::menu, normal},
+    {"mnuweapons", "&Weapons", "", "mnustore", Kind::menu, normal},
+    {"mnuwoodclaw", "&Wooden Claws ($100)", "", "mnuweapons", Kind::item, marked},
+    {"mnucopperclaw", "&Copper Claws ($400)", "", "mnuweapons", Kind::item, marked},
+    {"mnusilverclaw", "&Silver Claws ($1000)", "", "mnuweapons", Kind::item, marked},
+    {"mnugoldclaw", "&Golden Claws ($2500)", "", "mnuweapons", Kind::item, marked},
+    {"mnudiamondclaw", "&Diamond Claws ($6000)", "", "mnuweapons", Kind::item, marked},
+    {"mnudragonclaw", "&Dragon Claws ($9500)", "", "mnuweapons", Kind::item, marked},
+    {"mnuarmor", "&Armor", "", "mnustore", Kind::menu, normal},
+    {"mnucloth", "&Cloth ($100)", "", "mnuarmor", Kind::item, marked},
+    {"mnurubber", "&Rubber ($400)", "", "mnuarmor", Kind::item, marked},
+    {"mnuleather", "&Leather ($1000)", "", "mnuarmor", Kind::item, marked},
+    {"mnuhard", "&Hard Leather ($2500)", "", "mnuarmor", Kind::item, marked},
+    {"mnudiamond", "&Diamond ($6000)", "", "mnuarmor", Kind::item, marked},
+    {"mnudragonscales", "&Dragon Scales ($9500)", "", "mnuarmor", Kind::item, marked},
+    {"mnu8787", "-", "", "mnustore", Kind::separator, normal},
+    {"mnusnacks", "&Snacks", "", "mnustore", Kind::menu, normal},
+    {"mnugummybears", "&Gummy Bears ($20)", "", "mnusnacks", Kind::item, normal},
+    {"mnucookie", "&Cookie ($50)", "", "mnusnacks", Kind::item, normal},
+    {"mnubrownie", "&Brownie ($120)", "", "mnusnacks", Kind::item, normal},
+    {"mnucheesecake", "Che&ese Cake ($200)", "", "mnusnacks", Kind::item, normal},
+    {"mnusdkgjl", "-", "", "mnusnacks", Kind::separator, normal},
+    {"mnubar", "Ridezuz Ba&r ($80)", "Ctrl+B", "mnusnacks", Kind::item, normal},
+    {"mnusuperchicken", "&Super Ridezuz Bar ($1200)", "", "mnusnacks", Kind::item, normal},
+
+    {"mnutournament", "Tour&nament", "", nullptr, Kind::menu, normal},
+    {"mnupractice", "&Practice", "", "mnutournament", Kind::item, normal},
+    {"mnubobobo", "-", "", "mnutournament", Kind::separator, normal},
+    {"mnucity", "&City", "", "mnutournament", Kind::item, normal},
+    {"mnustate", "&State", "", "mnutournament", Kind::item, normal},
+    {"mnunation", "&National", "", "mnutournament", Kind::item, normal},
+    {"mnuworld", "&World", "", "mnutournament", Kind::item, normal},
+    {"mnuuniverse", "&Universe?", "", "mnutournament", Kind::item, normal},
+
+    {"mnuhelp", "&Help", "", nullptr, Kind::menu, normal},
+    {"mnuhowplay", "&How To Play", "F1", "mnuhelp", Kind::item, normal},
+    {"mnu44", "-", "", "mnuhelp", Kind::separator, normal},
+    {"mnuabout", "&About", "F2", "mnuhelp", Kind::item, normal},
+    {"mnu87", "-", "", "mnuhelp", Kind::separator, normal},
+    {"mnuhowtogettrainer", "&Use Trainer", "F3", "mnuhelp", Kind::item, disabled},
+};
+
+struct Tree {
+    QHash<QString, QMenu*> menus;
+    QHash<QString, QAction*> items;
+    QList<QMenu*> top;
+};
+
+Tree* tree = nullptr;
+
+void build()
+{
+    tree = new Tree;
+    for (const Row& row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        QMenu* parent = row.parent ? tree->menus.value(QString::fromLatin1(row.parent)) : nullptr;
+        QAction* action = nullptr;
+        if (row.kind == Kind::menu) {
+            auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
+            menu->setObjectName(name);
+            tree->menus.insert(name, menu);
+            action = menu->menuAction();
+            if (parent)
+                parent->addMenu(menu);
+            else
+                tree->top.append(menu);
+        } else if (row.kind == Kind::separator) {
+            action = parent->addSeparator();
+        } else {
+            action = parent->addAction(QString::fromLatin1(row.caption));
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+            if (row.design & marked) {
+                action->setCheckable(true);
+                // Qt flips a checkable item on every click; here only the game's
+                // own procedures move a check mark, so the flip is undone first.
+                QObject::connect(action, &QAction::triggered, action,
+                                 [action](bool now) { action->setChecked(!now); });
+            }
+        }
+        action->setObjectName(name);
+        tree->items.insert(name, action);
+    }
+    menus::reset();
+}
+
+Tree& thetree()
+{
+    if (!tree)
+        build();
+    return *tree;
+}
+
+} // namespace
+
+namespace menus {
+
+QAction* item(const QString& name)
+{
+    QAction* action = thetree().items.value(name);
+    Q_ASSERT_X(action, "menus::item", qPrintable(name));
+    return action;
+}
+
+QMenu* menu(const QString& name)
+{
+    QMenu* found = thetree().menus.value(name);
+    Q_ASSERT_X(found, "menus::menu", qPrintable(name));
+    return found;
+}
+
+QList<QMenu*> topmenus()
+{
+    return thetree().top;
+}
+
+void reset()
+{
+    Tree& t = thetree();
+    for (const Row& row : rows) {
+        QAction* action = t.items.value(QString::fromLatin1(row.name));
+        action->setEnabled(!(row.design & disabled));
+        action->setVisible(true);
+        if (action->isCheckable())
+            action->setChecked(row.design & checked);
+    }
+}
+
+} // namespace menus

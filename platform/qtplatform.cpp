@@ -1,0 +1,181 @@
+#include "platform/qtplatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTextDocument>
+#include <QTime>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+quint64 splitmix(quint64& state)
+{
+    quint64 z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The folder that Export and Import propose: a mounted removable disk when the
+// player has one, else the home folder.
+QString mediafolder()
+{
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly()
+            && (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/"))))
+            return root;
+    }
+    return QDir::homePath();
+}
+
+const char* filefilter = "Chicken files (*.dat);;All files (*)";
+
+} // namespace
+
+QtPlatform::QtPlatform()
+    : randomstate(QRandomGenerator::system()->generate64())
+{
+}
+
+Answer QtPlatform::msgbox(const QString& prompt, const QString& title, Buttons buttons, Icon icon)
+{
+    QMessageBox box;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    box.setWindowTitle(plaintitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title));
+    box.setIcon(icon == Icon::information ? QMessageBox::Information
+                : icon == Icon::error     ? QMessageBox::Critical
+                                          : QMessageBox::NoIcon);
+    if (buttons == Buttons::yesno) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == Buttons::ok)
+        return Answer::ok;
+    return pressed == QMessageBox::Yes ? Answer::yes : Answer::no;
+}
+
+QString QtPlatform::inputbox(const QString& prompt, const QString& title, const QString& defaulttext)
+{
+    QInputDialog box;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(plaintitle(title));
+    box.setLabelText(Qt::convertFromPlainText(prompt));
+    box.setTextValue(defaulttext);
+    if (box.exec() != QDialog::Accepted)
+        return QString();
+    return box.textValue();
+}
+
+QString QtPlatform::savefilename(const QString& title, const QString& filename)
+{
+    return QFileDialog::getSaveFileName(nullptr, title, QDir(mediafolder()).filePath(filename),
+                                        QString::fromLatin1(filefilter));
+}
+
+QString QtPlatform::openfilename(const QString& title, const QString& filename)
+{
+    return QFileDialog::getOpenFileName(nullptr, title, QDir(mediafolder()).filePath(filename),
+                                        QString::fromLatin1(filefilter));
+}
+
+void QtPlatform::playwave(const QString& path)
+{
+    mixer.play(path);
+}
+
+bool QtPlatform::opendocument(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    // No shell: the path travels as one argument whatever characters it holds.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtPlatform::showmodal(QDialog* window)
+{
+    window->exec();
+}
+
+void QtPlatform::setbusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+double QtPlatform::timeofday()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtPlatform::reseed(double seed)
+{
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    randomstate ^= bits;
+    splitmix(randomstate);
+}
+
+double QtPlatform::random()
+{
+    return (splitmix(randomstate) >> 11) * 0x1.0p-53;
+}
+
+QString QtPlatform::programfolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool QtPlatform::anotherinstance()
+{
+    if (lock && lock->isLocked())
+        return false; // this copy holds the lock (the splash shows again after About)
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("zembrolt.lock")));
+    lock->setStaleLockTime(0); // a lock left by a crashed copy is taken over
+    return !lock->tryLock(0);
+}
+
+void QtPlatform::endprogram()
+{
+    mixer.close();
+    if (lock)
+        lock->unlock();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtPlatform::preloadsounds()
+{
+    QString folder = programfolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "a"})
+        mixer.preload(folder + QLatin1String(name) + QStringLiteral(".wav"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The platform the game really runs on: Qt boxes and dialogs, SDL2_mixer sound,
+// a lock file for the single running copy, and a random source that keeps its
+// state and has the clock mixed in at every reseed.
+
+#include "platform/platform.h"
+#include "platform/wavemixer.h"
+
+#include <QLockFile>
+#include <memory>
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+
+    Answer msgbox(const QString& prompt, const QString& title, Buttons buttons, Icon icon) override;
+    QString inputbox(const QString& prompt, const QString& title, const QString& defaulttext) override;
+    QString savefilename(const QString& title, const QString& filename) override;
+    QString openfilename(const QString& title, const QString& filename) override;
+    void playwave(const QString& path) override;
+    bool opendocument(const QString& path) override;
+    void showmodal(QDialog* window) override;
+    void setbusy(bool busy) override;
+    double timeofday() override;
+    void reseed(double seed) override;
+    double random() override;
+    QString programfolder() override;
+    bool anotherinstance() override;
+    void endprogram() override;
+
+    // Decodes the game's wave files once, before the first cue is wanted.
+    void preloadsounds();
+
+private:
+    quint64 randomstate;
+    WaveMixer mixer;
+    std::unique_ptr<QLockFile> lock;
+};

@@ -1,0 +1,48 @@
+#include "windows/pictures.h"
+
+#include "core/mods.h"
+#include "core/subs.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+QHash<QString, QPixmap> decoded;
+
+} // namespace
+
+QPixmap gamepicture(const QString& file, QSize size)
+{
+    const QString key = file + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+                        + QString::number(size.height());
+    auto found = decoded.constFind(key);
+    if (found != decoded.constEnd())
+        return *found;
+
+    apppath();
+    QSvgRenderer renderer(mods.gamepath + file);
+    QPixmap pixmap;
+    if (renderer.isValid()) {
+        const qreal ratio = std::max<qreal>(2.0, std::ceil(qApp->devicePixelRatio()));
+        pixmap = QPixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    decoded.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap portraitpicture(int index)
+{
+    if (index < 0 || index > 15)
+        return QPixmap();
+    return gamepicture(QStringLiteral("portraits/%1.svg").arg(index), QSize(50, 50));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The game's pictures, drawn from the vector files in the game folder, sharp on
+// any screen and decoded only once.
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The picture in the game folder file at the given logical size; an empty
+// picture when the file is missing.
+QPixmap gamepicture(const QString& file, QSize size);
+
+// Portrait 0..15 of the portrait set, 50 x 50; an empty picture for any other index.
+QPixmap portraitpicture(int index);

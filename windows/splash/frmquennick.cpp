@@ -1,0 +1,95 @@
+#include "windows/splash/frmquennick.h"
+
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "windows/pictures.h"
+#include "windows/title/frmtitle.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr double twips = 15.0; // twips in a logical pixel
+
+int px(int t)
+{
+    return qRound(t / twips);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, double points, bool italic, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(italic);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(palette);
+    l->adjustSize();
+    l->move(px(left), px(top));
+    return l;
+}
+
+} // namespace
+
+frmquennick::frmquennick()
+{
+    setObjectName(QStringLiteral("frmquennick"));
+    setWindowTitle(QStringLiteral("Zembrolt"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(px(5955), px(1170));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    auto* pic = new QLabel(this);
+    pic->setObjectName(QStringLiteral("pic"));
+    pic->setGeometry(0, 0, px(5970), px(1170));
+    pic->setPixmap(gamepicture(QStringLiteral("splash.svg"), pic->size()));
+
+    auto* Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(px(120), px(240), px(600), px(585));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(gamepicture(QStringLiteral("emblem.svg"), Image1->size()));
+
+    QLabel* Label2 = label(this, "Label2", QStringLiteral("Zembrolt"), 20.25, false, 840, 240);
+    Label2->resize(px(4575), px(495));
+    label(this, "Label3", QStringLiteral("FINAL Version 2.1.5 - 7/1/2000"), 8.25, false, 960, 720);
+    QLabel* Label1 = label(this, "Label1", QStringLiteral("Quennick Rudeziravuz"), 11.25, true, 3600, 840);
+    Label1->setAlignment(Qt::AlignHCenter);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(2200);
+    connect(Timer1, &QTimer::timeout, this, &frmquennick::Timer1_tick);
+    Timer1->start();
+
+    if (platform().anotherinstance()) {
+        Timer1->stop();
+        platform().msgbox(QStringLiteral("Zembrolt is currently loaded, you may not open it again."),
+                          QStringLiteral("Already Loaded"), Buttons::ok, Icon::information);
+        platform().endprogram();
+        return;
+    }
+    apppath();
+    platform().playwave(mods.gamepath + QStringLiteral("1.wav"));
+    ontop(this);
+    started = true;
+}
+
+void frmquennick::Timer1_tick()
+{
+    Timer1->stop();
+    close();
+    frmtitle::showmain();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The commands of the main window's menus. Each file of this folder contributes
+// the rows for its own commands; the main window connects every row to its item.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct CommandRow {
+    QString item; // the menu item's name
+    std::function<void()> run;
+};
+
+using CommandRows = std::vector<CommandRow>;
+
+CommandRows newgamecommands();    // New Game
+CommandRows statuscommands();     // View Status
+CommandRows filecommands();       // Load, Save, Import, Export
+CommandRows trainingcommands();   // the four trainings
+CommandRows storecommands();      // weapons, armour, snacks and skills
+CommandRows convertcommands();    // Convert Points
+CommandRows tournamentcommands(); // the six tournaments
+CommandRows helpcommands();       // How To Play, About, Use Trainer

@@ -1,0 +1,94 @@
+#include "windows/title/frmtitle.h"
+
+#include "core/menus.h"
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "sound/cues.h"
+#include "windows/pictures.h"
+#include "windows/title/commands.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+frmtitle* loaded = nullptr;
+}
+
+frmtitle::frmtitle()
+{
+    loaded = this;
+    setObjectName(QStringLiteral("frmtitle"));
+    setWindowTitle(QStringLiteral("Zembrolt! - Version 2.15"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setFixedSize(302, 96);
+    picture->setPixmap(gamepicture(QStringLiteral("title.svg"), QSize(302, 96)));
+    setCentralWidget(picture);
+
+    menuBar()->setNativeMenuBar(false);
+    for (QMenu* menu : menus::topmenus())
+        menuBar()->addMenu(menu);
+    connectcommands();
+
+    setFixedSize(sizeHint());
+
+    ontop(this);
+    lockmenus();
+}
+
+frmtitle::~frmtitle()
+{
+    if (loaded == this)
+        loaded = nullptr;
+}
+
+frmtitle* frmtitle::current()
+{
+    return loaded;
+}
+
+void frmtitle::showmain()
+{
+    frmtitle* window = loaded ? loaded : new frmtitle;
+    window->show();
+    window->activateWindow();
+}
+
+void frmtitle::connectcommands()
+{
+    CommandRows rows = {
+        {QStringLiteral("mnusounds"), togglesounds},
+        {QStringLiteral("mnuend"), [this] { close(); }},
+    };
+    for (CommandRows (*part)() : {newgamecommands, statuscommands, filecommands, trainingcommands, storecommands,
+                                  convertcommands, tournamentcommands, helpcommands})
+        for (CommandRow& row : part())
+            rows.push_back(std::move(row));
+    for (const CommandRow& row : rows)
+        connect(menus::item(row.item), &QAction::triggered, this, row.run);
+}
+
+void frmtitle::closeEvent(QCloseEvent* event)
+{
+    const Answer answer = platform().msgbox(QStringLiteral("Are you sure you want to exit?"),
+                                            QStringLiteral("Exit the game?"), Buttons::yesno, Icon::none);
+    if (answer != Answer::yes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    platform().endprogram();
+}

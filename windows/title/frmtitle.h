@@ -1,0 +1,26 @@
+#pragma once
+// The main window: the title picture and every command of the game in its menu bar.
+
+#include <QMainWindow>
+
+class QLabel;
+
+class frmtitle : public QMainWindow {
+    Q_OBJECT
+public:
+    frmtitle();
+    ~frmtitle() override;
+
+    // The main window of this run, or null before the splash has handed over.
+    static frmtitle* current();
+    // Shows the main window, loading it first when it is not loaded yet.
+    static void showmain();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectcommands();
+
+    QLabel* picture;
+};

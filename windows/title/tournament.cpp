@@ -1,0 +1,6 @@
+#include "windows/title/commands.h"
+
+CommandRows tournamentcommands()
+{
+    return {};
+}
