@@ -5,28 +5,19 @@
 #include "platform/platform.h"
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
+#include "windows/twips.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QTimer>
 
 namespace {
-
-constexpr double twips = 15.0; // twips in a logical pixel
-
-int px(int t)
-{
-    return qRound(t / twips);
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, double points, bool italic, int left, int top)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
+    QFont font = arial(points, true);
     font.setItalic(italic);
     l->setFont(font);
     QPalette palette = l->palette();
