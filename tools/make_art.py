@@ -541,10 +541,12 @@ def ridezuz_x_svg():
 
 # ---------------------------------------------------------- other art
 
-def chicken_figure(s, c, x, y, scale, flip=False):
-    """A portrait's chicken without its frame, for the title and the icon."""
+def chicken_figure(s, c, x, y, scale, flip=False, framed=False):
+    """A portrait's chicken, with or without its frame, placed in another picture."""
     inner = Svg(50, 50, s.prefix + "f")
     inner.n = s.n
+    if framed:
+        draw_background(inner, c["bg"])
     draw_body(inner, c)
     draw_accessories(inner, c, "neck")
     inner.add('<g transform="rotate(%g 24 30)">' % c.get("tilt", 0))
@@ -600,17 +602,19 @@ def splash_svg():
     s = Svg(398, 78, "s")
     sky = s.linear([(0, "#fdf6d8"), (0.55, "#f9e3a0"), (1, "#f0b94a")])
     s.add('<rect width="398" height="78" fill="%s"/>' % sky)
-    # soft rays from the right, where the rooster stands
+    # soft rays from the rooster's badge at the top right
     for k in range(9):
-        s.add('<path d="M360,80 L%g,-10 L%g,-10 Z" fill="#ffffff" fill-opacity="0.22"/>'
-              % (150 + k * 32, 164 + k * 32))
-    # hills along the bottom, low enough to keep the text area clear
-    s.add(path("M0,78 L0,70 C60,64 120,72 200,69 C280,66 330,60 398,62 L398,78 Z",
-               "#c9a24a"))
-    s.add(path("M0,78 L0,74 C80,70 160,76 260,73 C320,71 360,68 398,69 L398,78 Z",
-               "#a8802e"))
-    chicken_figure(s, dict(HERO, eye="normal", beak="closed", tilt=0), 330, 4, 1.36,
-                   flip=True)
+        s.add('<path d="M371,27 L%g,90 L%g,90 Z" fill="#ffffff" fill-opacity="0.22"/>'
+              % (60 + k * 40, 76 + k * 40))
+    # pale hills along the bottom: dark blue text stays readable on them
+    s.add(path("M0,78 L0,71 C60,66 120,73 200,70 C280,67 330,64 398,66 L398,78 Z",
+               "#ecd08a"))
+    s.add(path("M0,78 L0,75 C80,72 160,77 260,74 C320,72 360,71 398,72 L398,78 Z",
+               "#dfba6a"))
+    # the rooster in a framed badge, clear of the labels below it
+    s.add('<rect x="347" y="3" width="48" height="48" rx="6" ry="6" fill="#7a4a10"/>')
+    chicken_figure(s, dict(HERO, bg="#b03a1a", eye="normal", beak="closed", tilt=0),
+                   348, 4, 0.92, flip=True, framed=True)
     s.add('<rect x="0" y="0" width="398" height="78" fill="none" stroke="#7a4a10" '
           'stroke-width="2"/>')
     return s.text()
