@@ -208,7 +208,8 @@ def draw_beak(s, c):
 def draw_eye(s, c):
     kind = c["eye"]
     iris = c.get("iris", "#e8a317")
-    lid = shade(c.get("face", c["plum"]), -0.1)
+    face = c.get("face", c["plum"])
+    lid = shade(face, -0.1)
     if kind == "wide":
         s.add(ellipse(28.5, 20.5, 3.8, 4.1, "#ffffff", INK, 0.7))
         s.add(circle(29.3, 20.8, 1.9, iris))
@@ -223,12 +224,12 @@ def draw_eye(s, c):
         s.add(path("M24.3,16.2 L33.2,19.6 L33.2,16 L24.3,14.5 Z", lid))
         s.add(path("M24.3,16.3 L33.3,19.9", "none", INK, 1.6))
     elif kind == "sleepy":     # half-closed, unimpressed
-        s.add(path("M24.8,21 C25,16.5 32,16.5 32.2,21 Z", lid, INK, 0.7))
+        s.add(path("M25.2,21 C25.2,16.8 31.8,16.8 31.8,21 Z", face, INK, 0.7))
         s.add(path("M25.5,15.6 L32,16.2", "none", INK, 1.1))
     elif kind == "squint":     # grim, narrowed
-        s.add(path("M24.6,19.8 C26,16.3 31.5,16.5 32.6,19.9 Z", lid))
-        s.add(path("M24.6,24.3 C26,25.4 31,25.4 32.4,23.8 L32.6,26 L24.6,26 Z", lid))
-        s.add(path("M24.3,19.6 L32.9,20.2", "none", INK, 1.3))
+        s.add(path("M25.2,20.2 C25.2,16.8 31.8,16.8 31.8,20.2 Z", face, INK, 0.7))
+        s.add(path("M25.2,22.6 C25.2,25.6 31.8,25.6 31.8,22.6 Z", face, INK, 0.7))
+        s.add(path("M24.3,19.4 L32.9,20.4", "none", INK, 1.3))
     elif kind == "raised":     # one brow up, cocky
         s.add(path("M24.8,15.8 C27,13.4 31,13.6 32.8,15.6", "none", INK, 1.3))
 
@@ -281,9 +282,9 @@ def acc_helmet(s, c, col):
     col = col or "#5d6d3a"
     fill = s.radial([(0, shade(col, 0.4)), (0.6, col), (1, shade(col, -0.35))],
                     cx=0.4, cy=0.3, r=0.8)
-    s.add(path("M35.5,16.5 L32,20 L31.5,31.5", "none", "#3b2a14", 1.0))
     s.add(path("M11,16 C10.5,6 17,2 24,2 C31,2 37,6.5 37,16 Z", fill, INK, 0.9))
     s.add(path("M9,16 L39,16 L38,18 L10,18 Z", shade(col, -0.2), INK, 0.8))
+    s.add(path("M20.5,18 C21.5,25 26,30 32.5,30.5", "none", "#3b2a14", 1.1))
     for x, y in [(15, 12), (20, 8), (27, 7.5), (32.5, 11)]:
         s.add(circle(x, y, 0.7, shade(col, 0.5)))
 
@@ -382,16 +383,6 @@ def acc_medal(s, c, col):
     s.add(circle(24, 43.5, 2.0, "none", "#b7950b", 0.6))
 
 
-def acc_scarf(s, c, col):
-    col = col or "#8e44ad"
-    fill = s.linear([(0, shade(col, 0.2)), (1, shade(col, -0.25))], 0, 0, 1, 0)
-    s.add(path("M12.5,30 C19,34.5 28,34.5 34.5,30.5 L35.5,35.5 C28,39.5 19,39.5 11.5,35 Z",
-               fill, INK, 0.8))
-    s.add(path("M14.5,34 L11,46 L16,46.5 L18,36 Z", fill, INK, 0.8))
-    for x in (15.5, 20, 24.5, 29, 33):
-        s.add(path("M%g,33 L%g,37" % (x, x - 0.3), "none", shade(col, -0.3), 0.5))
-
-
 def acc_chain(s, c, col):
     s.add(path("M14,33 C18,40 30,40 34,33", "none", "#d4ac0d", 1.4))
     for t in range(8):
@@ -417,7 +408,7 @@ ACCESSORIES = {
     "monocle": ("head", acc_monocle), "earring": ("head", acc_earring),
     "bandage": ("head", acc_bandage), "cigar": ("head", acc_cigar),
     "bowtie": ("neck", acc_bowtie), "medal": ("neck", acc_medal),
-    "scarf": ("neck", acc_scarf), "chain": ("neck", acc_chain),
+    "chain": ("neck", acc_chain),
 }
 
 
@@ -452,7 +443,7 @@ CHICKENS = [
     # 3: the pirate, eye patch and gold earring
     dict(bg="#1f5f6b", plum="#2d2d34", face="#3a3a44", comb="rose", wattle="long",
          lobe="#9b1d20",
-         beak="grin", eye="raised", acc=["eyepatch", "earring", "scarf"], tilt=5),
+         beak="grin", eye="raised", acc=["eyepatch", "earring"], tilt=5),
     # 4: the cool one in sunglasses
     dict(bg="#b0417a", plum="#f7d046", comb="pea", wattle="short", beak="grin",
          eye="normal", acc=["sunglasses", "chain"], tilt=-6, flip=True),
