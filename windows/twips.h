@@ -17,3 +17,13 @@ inline QFont arial(double points, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+#include <QScreen>
+#include <QWidget>
+
+// Places a window in the middle of the screen (call once its size is set).
+inline void centreonscreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+}

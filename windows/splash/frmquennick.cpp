@@ -8,6 +8,8 @@
 #include "windows/twips.h"
 
 #include <QLabel>
+
+#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -57,6 +59,10 @@ frmquennick::frmquennick()
     label(this, "Label3", QStringLiteral("FINAL Version 2.1.5 - 7/1/2000"), 8.25, false, 960, 720);
     QLabel* Label1 = label(this, "Label1", QStringLiteral("Quennick Rudeziravuz"), 11.25, true, 3600, 840);
     Label1->setAlignment(Qt::AlignHCenter);
+    // The designer's name must fit inside the window whatever the font's width.
+    Label1->move(std::min(Label1->x(), width() - Label1->width() - 4), Label1->y());
+
+    centreonscreen(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

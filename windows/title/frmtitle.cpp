@@ -7,6 +7,7 @@
 #include "sound/cues.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
+#include "windows/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,13 +27,12 @@ frmtitle::frmtitle()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
-
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
+    QPalette black = picture->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    picture->setPalette(black);
+    picture->setAutoFillBackground(true);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFixedSize(302, 96);
     picture->setPixmap(gamepicture(QStringLiteral("title.svg"), QSize(302, 96)));
@@ -62,7 +62,11 @@ frmtitle* frmtitle::current()
 
 void frmtitle::showmain()
 {
-    frmtitle* window = loaded ? loaded : new frmtitle;
+    frmtitle* window = loaded;
+    if (!window) {
+        window = new frmtitle;
+        centreonscreen(window);
+    }
     window->show();
     window->activateWindow();
 }

@@ -1,0 +1,232 @@
+// Start-up: the splash window, the refusal of a second copy, the main window
+// with its whole menu tree, locked for want of a chicken, and quitting.
+
+#include "harness.h"
+
+#include "core/subs.h"
+#include "windows/splash/frmquennick.h"
+#include "windows/title/frmtitle.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+// The menu bar as an outline: one line an item, indented by depth, with its
+// caption, shortcut and the states that differ from an enabled, visible,
+// unchecked item.
+void outline(const QList<QAction*>& actions, int depth, QStringList& lines)
+{
+    for (QAction* action : actions) {
+        QString line = QString(depth * 2, QLatin1Char(' ')) + action->objectName() + QLatin1Char(' ')
+                       + (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (!action->shortcut().isEmpty())
+            line += QStringLiteral(" [") + action->shortcut().toString() + QLatin1Char(']');
+        if (!action->isEnabled() && action->isVisible()) // a hidden item also reads as disabled
+            line += QStringLiteral(" disabled");
+        if (!action->isVisible())
+            line += QStringLiteral(" hidden");
+        if (action->isChecked())
+            line += QStringLiteral(" checked");
+        lines << line;
+        if (action->menu())
+            outline(action->menu()->actions(), depth + 1, lines);
+    }
+}
+
+const char* const lockedtree = R"(mnugame &Game
+  mnunew &New Game [Ctrl+N]
+  mnu1 -
+  mnuload &Load Game [Ctrl+L]
+  mnusave &Save Game [Ctrl+S] disabled
+  mnu22 -
+  mnuimport &Import Game [Ctrl+I]
+  mnuexport &Export Game [Ctrl+E] disabled
+  l -
+  mnusounds &Sounds [Ctrl+M] checked
+  mnujkl -
+  mnuend &Quit [Ctrl+Q]
+mnutrain &Train disabled
+  mnustatus View Status [F12]
+  mnuppo -
+  mnuconvert &Convert Points [F11]
+  mnuipip -
+  mnurocks &Throw Rocks
+  mnukick &Punch/Kick
+  mnuwhip &Whip
+  mnutorture Tortu&re
+  mnu385 -
+  mnuskill &Skills
+    mnulearnpecking Research &Pecking ($1000)
+    mnucombos Research &Combos ($2500)
+mnustore &Store disabled
+  mnuweapons &Weapons
+    mnuwoodclaw &Wooden Claws ($100)
+    mnucopperclaw &Copper Claws ($400)
+    mnusilverclaw &Silver Claws ($1000)
+    mnugoldclaw &Golden Claws ($2500)
+    mnudiamondclaw &Diamond Claws ($6000)
+    mnudragonclaw &Dragon Claws ($9500)
+  mnuarmor &Armor
+    mnucloth &Cloth ($100)
+    mnurubber &Rubber ($400)
+    mnuleather &Leather ($1000)
+    mnuhard &Hard Leather ($2500)
+    mnudiamond &Diamond ($6000)
+    mnudragonscales &Dragon Scales ($9500)
+  mnu8787 -
+  mnusnacks &Snacks
+    mnugummybears &Gummy Bears ($20)
+    mnucookie &Cookie ($50)
+    mnubrownie &Brownie ($120)
+    mnucheesecake Che&ese Cake ($200)
+    mnusdkgjl -
+    mnubar Ridezuz Ba&r ($80) [Ctrl+B]
+    mnusuperchicken &Super Ridezuz Bar ($1200)
+mnutournament Tour&nament disabled
+  mnupractice &Practice
+  mnubobobo -
+  mnucity &City
+  mnustate &State disabled
+  mnunation &National disabled
+  mnuworld &World disabled
+  mnuuniverse &Universe? hidden
+mnuhelp &Help
+  mnuhowplay &How To Play [F1]
+  mnu44 -
+  mnuabout &About [F2]
+  mnu87 -
+  mnuhowtogettrainer &Use Trainer [F3] disabled)";
+
+} // namespace
+
+class TitleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        menus::reset();
+        freshgame();
+    }
+
+    void splashplaysthejingleandhandsover()
+    {
+        menus::item(QStringLiteral("mnusounds"))->setChecked(false); // the jingle ignores the switch
+        frmquennick splash;
+        QVERIFY(splash.loadedok());
+        QCOMPARE(scripted().events, QStringList{"cue 1.wav"});
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash.Timer1->isActive());
+        QCOMPARE(splash.Timer1->interval(), 2200);
+        QCOMPARE(splash.size(), QSize(397, 78));
+        splash.show();
+        splash.Timer1_tick();
+        QVERIFY(!splash.isVisible());
+        QVERIFY(frmtitle::current());
+        QVERIFY(frmtitle::current()->isVisible());
+        delete frmtitle::current();
+    }
+
+    void secondcopyisrefused()
+    {
+        scripted().instancerunning = true;
+        scripted().answer(Answer::ok, QStringLiteral("Already Loaded"));
+        frmquennick splash;
+        QVERIFY(!splash.loadedok());
+        QVERIFY(!splash.Timer1->isActive());
+        QCOMPARE(scripted().events,
+                 (QStringList{"box Already Loaded | Zembrolt is currently loaded, you may not open it again.", "end"}));
+        QCOMPARE(scripted().boxes.first().icon, Icon::information);
+        QVERIFY(!frmtitle::current());
+    }
+
+    void mainwindowstartslocked()
+    {
+        frmtitle title;
+        QCOMPARE(title.windowTitle(), QStringLiteral("Zembrolt! - Version 2.15"));
+        QVERIFY(title.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(title.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QStringList lines;
+        outline(title.menuBar()->actions(), 0, lines);
+        QCOMPARE(lines, QString::fromLatin1(lockedtree).split(QLatin1Char('\n')));
+    }
+
+    void quitquery_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the game") << false;
+        QTest::newRow("Yes ends it") << true;
+    }
+    void quitquery()
+    {
+        QFETCH(bool, yes);
+        frmtitle title;
+        title.show();
+        givechicken();
+        scripted().answer(yes ? Answer::yes : Answer::no, QStringLiteral("Exit the game?"));
+        menus::item(QStringLiteral("mnuend"))->trigger();
+        QStringList expected{"box Exit the game? | Are you sure you want to exit?"};
+        if (yes)
+            expected << "end";
+        QCOMPARE(scripted().events, expected);
+        QCOMPARE(scripted().boxes.first().buttons, Buttons::yesno);
+        if (!yes) {
+            QVERIFY(title.isVisible());
+            QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki"));
+            QVERIFY(menus::item(QStringLiteral("mnutrain"))->isEnabled());
+        }
+    }
+
+    void closeboxasksthesame()
+    {
+        frmtitle title;
+        title.show();
+        scripted().answer(Answer::no, QStringLiteral("Exit the game?"));
+        title.close();
+        QVERIFY(title.isVisible());
+        QVERIFY(scripted().scriptdone());
+    }
+
+    // While a top-level menu is locked, the shortcuts of its items do nothing.
+    void lockedshortcutsdonothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("View Status") << "mnustatus" << QKeySequence(Qt::Key_F12) << "window";
+        QTest::newRow("Convert Points") << "mnuconvert" << QKeySequence(Qt::Key_F11) << "input";
+        QTest::newRow("Ridezuz Bar") << "mnubar" << QKeySequence(Qt::CTRL | Qt::Key_B) << "box";
+    }
+    void lockedshortcutsdonothing()
+    {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, opens);
+        frmtitle title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        title.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        QSignalSpy triggered(menus::item(item), &QAction::triggered);
+        QTest::keySequence(&title, keys);
+        QCOMPARE(triggered.count(), 0);
+        QVERIFY(scripted().events.isEmpty());
+
+        // The same key reaches the command once a chicken is in play. Each command
+        // opens with a box or a window; answer it so that nothing changes.
+        givechicken();
+        if (opens == QLatin1String("input"))
+            scripted().type(QString());
+        else if (opens == QLatin1String("box"))
+            scripted().answer(Answer::no);
+        QTest::keySequence(&title, keys);
+        QCOMPARE(triggered.count(), 1);
+    }
+};
+
+ZEMBROLT_TEST_MAIN(TitleTest)
+#include "test_title.moc"

@@ -1,0 +1,71 @@
+# Shared by the real-window tests: a virtual X server of our own, and helpers
+# that find windows by title and type into them.
+
+start_xvfb() {
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X${n}-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null
+  done
+  echo "no virtual X server could be started" >&2
+  return 1
+}
+
+stop_xvfb() {
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null || true
+}
+
+# Prints the id of the visible window with exactly this title, waiting up to $2 seconds.
+wait_window() {
+  local title=$1 seconds=${2:-10} id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$?+(){}|]/\\&/g')\$" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window '$title' did not appear" >&2
+  return 1
+}
+
+# Waits until no visible window has this title.
+wait_gone() {
+  local title=$1 seconds=${2:-10}
+  for _ in $(seq $((seconds * 10))); do
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "window '$title' did not close" >&2
+  return 1
+}
+
+# Gives the window the keyboard (there is no window manager) and types keys into it.
+keys_to() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.2
+  xdotool key --delay 60 "$@"
+}
+
+type_to() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.2
+  xdotool type --delay 40 "$@"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
