@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test.
-# Exits non-zero on any failure.
+# Installs what is missing, builds the game and its tests, and runs every test:
+# once in a normal build, once in a build with the address and undefined-behaviour
+# sanitizers. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,3 +10,13 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DZEMBROLT_TESTS=ON >/dev/null
 cmake --build build-test -j "$jobs"
 (cd build-test && ctest --output-on-failure -j "$jobs")
+
+# Any sanitizer report fails the run; leaks inside the system's graphics and
+# font libraries are not the game's and are listed in the suppressions file.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake -S . -B build-sanitize -G Ninja -DZEMBROLT_TESTS=ON -DZEMBROLT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-sanitize -j "$jobs"
+# The install test builds a plain copy of the game; the run above covers it.
+(cd build-sanitize && ctest --output-on-failure -j "$jobs" -E '^xvfb_install$')
