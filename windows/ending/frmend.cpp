@@ -1,0 +1,91 @@
+#include "windows/ending/frmend.h"
+
+#include "core/mods.h"
+#include "core/passcode.h"
+#include "core/subs.h"
+#include "windows/pictures.h"
+#include "windows/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    l->setPalette(palette);
+    return l;
+}
+
+} // namespace
+
+frmend::frmend()
+{
+    setObjectName(QStringLiteral("frmend"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(px(4680), px(3195));
+    QFont windowfont = font();
+    windowfont.setPointSizeF(8.25);
+    setFont(windowfont);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    Label1 = label(this, QStringLiteral("Label1"),
+                   QStringLiteral("Congratulations!  You have proved worthy and earned the trophy for the Zembrolt "
+                                  "Tournament!"),
+                   arial(15.75), QColor(192, 192, 192));
+    Label1->setGeometry(0, 0, px(4695), px(1695));
+    Label1->setWordWrap(true);
+
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Use passkey:  ") + passcode(), windowfont,
+                   QColor(255, 0, 0));
+    Label3->setGeometry(px(360), px(1560), px(3975), px(255));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(px(2040), px(2160), px(495), px(495));
+    Picture1->setAlignment(Qt::AlignCenter);
+    QPalette picture = Picture1->palette();
+    picture.setColor(QPalette::Window, Qt::black);
+    Picture1->setPalette(picture);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setPixmap(gamepicture(QStringLiteral("trophy.svg"), QSize(32, 32)));
+
+    QFont bold = windowfont;
+    bold.setBold(true);
+    Label2 = label(this, QStringLiteral("Label2"), QString(), bold, QColor(192, 192, 0));
+    Label2->setGeometry(px(2055), px(2640), px(465), px(195));
+
+    Command1 = new QPushButton(QStringLiteral("&Cool"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(px(3840), px(2820), px(735), px(315));
+    connect(Command1, &QPushButton::clicked, this, &frmend::Command1_click);
+
+    centreonscreen(this);
+
+    // Load.
+    Label2->setText(mods.ridezuz.name);
+    // The name sizes itself and stays centred under the trophy.
+    const int centre = Label2->geometry().center().x();
+    Label2->adjustSize();
+    Label2->move(qBound(0, centre - Label2->width() / 2, std::max(0, width() - Label2->width())), Label2->y());
+    ontop(this);
+    fadeback(this);
+}
+
+void frmend::Command1_click()
+{
+    close();
+}

@@ -1,0 +1,385 @@
+#include "windows/fight/frmfight.h"
+
+#include "core/mods.h"
+#include "core/subs.h"
+#include "sound/cues.h"
+#include "windows/ending/winmatch.h"
+#include "windows/pictures.h"
+#include "windows/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QColor silver(192, 192, 192);
+
+// A transparent label in the game's silver lettering.
+QLabel* silverlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, silver);
+    label->setPalette(palette);
+    label->move(px(left), px(top));
+    label->adjustSize();
+    return label;
+}
+
+// Labels that size themselves to their text.
+void settext(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+QLabel* portrait(QWidget* parent, const QString& name, int top)
+{
+    auto* pic = new QLabel(parent);
+    pic->setObjectName(name);
+    pic->setGeometry(px(240), px(top), px(735), px(735));
+    QPalette palette = pic->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    pic->setPalette(palette);
+    pic->setAutoFillBackground(true);
+    pic->setScaledContents(true);
+    pic->setToolTip(QStringLiteral("Ridezuz Portrait"));
+    return pic;
+}
+
+QProgressBar* gauge(QWidget* parent, const QString& name, int top)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setGeometry(px(120), px(top), px(1455), px(135));
+    bar->setRange(1, 10);
+    bar->setValue(1);
+    bar->setTextVisible(false);
+    bar->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid rgb(192, 192, 192); background: black; }"
+        "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+        " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
+    return bar;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                    int height)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(px(left), px(top), px(width), px(height));
+    return b;
+}
+
+QTimer* timer(QObject* parent, const QString& name)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(name);
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
+}
+
+// One of the three texts of a blow that lands, or of one that fails.
+QString blowtext(bool landed, const QString& striker, const QString& struck, qint16 damage)
+{
+    const int pick = rndint(1, 3);
+    const QString n = QString::number(damage);
+    if (landed) {
+        if (pick == 1)
+            return striker + QStringLiteral(" does ") + n + QStringLiteral(" point(s) of damage!");
+        if (pick == 2)
+            return striker + QStringLiteral(" whacks ") + struck + QStringLiteral(" for ") + n
+                   + QStringLiteral(" point(s)!");
+        return striker + QStringLiteral(" attacks for ") + n + QStringLiteral(" damage!");
+    }
+    if (pick == 1)
+        return striker + QStringLiteral("'s attack has been deflected.");
+    if (pick == 2)
+        return striker + QStringLiteral(" does no damage.");
+    return striker + QStringLiteral(" misses.");
+}
+
+// Strength minus resistance, each drawn from 1 up to its bound.
+qint16 roll(int strength, int resistance)
+{
+    const int hit = rndint(1, strength);
+    const int block = rndint(1, resistance);
+    return qint16(hit - block);
+}
+
+QString hptext(qint16 hp)
+{
+    return QStringLiteral("HP:   ") + QString::number(hp);
+}
+
+} // namespace
+
+frmfight::frmfight()
+{
+    setObjectName(QStringLiteral("frmfight"));
+    setWindowTitle(QStringLiteral("FIGHT!"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(px(3825), px(3570));
+    QFont windowfont = font();
+    windowfont.setPointSizeF(8.25);
+    setFont(windowfont);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    const QFont labelfont = arial(9.75, true);
+    pic[0] = portrait(this, QStringLiteral("pic0"), 360);
+    Label1[0] = silverlabel(this, QStringLiteral("Label1_0"), QStringLiteral("HP:"), labelfont, 120, 1200);
+    Label1[4] = silverlabel(this, QStringLiteral("Label1_4"), QStringLiteral("Name:"), labelfont, 120, 1440);
+    bar1 = gauge(this, QStringLiteral("bar1"), 1680);
+    pic[1] = portrait(this, QStringLiteral("pic1"), 2040);
+    Label1[1] = silverlabel(this, QStringLiteral("Label1_1"), QStringLiteral("HP:"), labelfont, 120, 2880);
+    Label1[5] = silverlabel(this, QStringLiteral("Label1_5"), QStringLiteral("Name:"), labelfont, 120, 3120);
+    bar2 = gauge(this, QStringLiteral("bar2"), 3360);
+    Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), QStringLiteral("Actions:"), arial(8.25, true), 1920, 360);
+    Label1[3] = nullptr;
+
+    txt = silverlabel(this, QStringLiteral("txt"), QString(), arial(9.75), 1800, 2160);
+    txt->setFixedSize(px(1815), px(735));
+    txt->setWordWrap(true);
+    txt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const char* const actions[3] = {"&Kick", "&Peck", "&Combo"};
+    for (int index = 0; index < 3; ++index) {
+        cmd[index] = button(this, QStringLiteral("cmd%1").arg(index), QString::fromLatin1(actions[index]), 2880,
+                            360 + 360 * index, 735, 255);
+        cmd[index]->setEnabled(false);
+        connect(cmd[index], &QPushButton::clicked, this, [this, index] { cmd_click(index); });
+    }
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("&Stop"), 2880, 1440, 735, 255);
+    Command1->setVisible(false);
+    connect(Command1, &QPushButton::clicked, this, &frmfight::Command1_click);
+
+    autotoggle = button(this, QStringLiteral("auto"), QStringLiteral("&Auto"), 2880, 1800, 735, 255);
+    autotoggle->setCheckable(true);
+    QPalette menubar = autotoggle->palette();
+    menubar.setColor(QPalette::Button, QApplication::palette("QMenuBar").color(QPalette::Window));
+    menubar.setColor(QPalette::ButtonText, Qt::black);
+    autotoggle->setPalette(menubar);
+    // Setting the toggle from the game runs its handler too, as a click does.
+    connect(autotoggle, &QPushButton::toggled, this, &frmfight::auto_click);
+
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("-"), 3600, 0, 255, 195);
+    Command2->setFocusPolicy(Qt::NoFocus);
+    connect(Command2, &QPushButton::clicked, this, &frmfight::Command2_click);
+
+    tmr1 = timer(this, QStringLiteral("tmr1"));
+    tmr2 = timer(this, QStringLiteral("tmr2"));
+    tmr3 = timer(this, QStringLiteral("tmr3"));
+    tmr4 = timer(this, QStringLiteral("tmr4"));
+    tmr3->setInterval(1000);
+    tmr4->setInterval(1000);
+    connect(tmr1, &QTimer::timeout, this, &frmfight::tmr1_tick);
+    connect(tmr2, &QTimer::timeout, this, &frmfight::tmr2_tick);
+    connect(tmr3, &QTimer::timeout, this, &frmfight::tmr3_tick);
+    connect(tmr4, &QTimer::timeout, this, &frmfight::tmr4_tick);
+
+    centreonscreen(this);
+
+    // Load.
+    ontop(this);
+    fadeback(this);
+    const Ridezuz& chicken = mods.ridezuz;
+    const Opponent& opponent = mods.opponent;
+    pic[0]->setPixmap(portraitpicture(chicken.portrait));
+    pic[1]->setPixmap(portraitpicture(opponent.portrait));
+    showhp();
+    settext(Label1[4], QStringLiteral("Name: ") + chicken.name);
+    settext(Label1[5], QStringLiteral("Name: ") + opponent.name);
+    tmr1->setInterval((101 - chicken.speed) * 10);
+    tmr2->setInterval((101 - opponent.speed) * 10);
+    tmr2->start();
+    tmr1->start();
+    if (mods.autofight == 1)
+        autotoggle->setChecked(true);
+    txt->setText(chicken.name + QStringLiteral(" VS ") + opponent.name);
+}
+
+void frmfight::showhp()
+{
+    settext(Label1[0], hptext(mods.ridezuz.hp));
+    settext(Label1[1], hptext(mods.opponent.hp));
+}
+
+void frmfight::tmr1_tick()
+{
+    bar1->setValue(bar1->value() + 1);
+    if (bar1->value() != 10)
+        return;
+    tmr1->stop();
+    const Ridezuz& chicken = mods.ridezuz;
+    if (rndint(1, 100) > chicken.behavior) {
+        txt->setText(chicken.name + QStringLiteral(" refuses to fight."));
+        newturn();
+        return;
+    }
+    if (!autotoggle->isChecked()) {
+        cmd[0]->setEnabled(true);
+        if (chicken.pecking)
+            cmd[1]->setEnabled(true);
+        if (chicken.combos)
+            cmd[2]->setEnabled(true);
+        return;
+    }
+    int action = rndint(1, 3);
+    while ((action == 2 && !chicken.pecking) || (action == 3 && !chicken.combos))
+        action = rndint(1, 3);
+    cmd_click(action - 1);
+}
+
+void frmfight::tmr2_tick()
+{
+    bar2->setValue(bar2->value() + 1);
+    if (bar2->value() != 10)
+        return;
+    bar2->setValue(1);
+    const Opponent& opponent = mods.opponent;
+    if (rndint(1, 100) > opponent.behavior) {
+        txt->setText(opponent.name + QStringLiteral(" refused to fight."));
+        return;
+    }
+    opponentblow();
+}
+
+void frmfight::tmr3_tick()
+{
+    tmr3->stop();
+    close();
+    if (mods.tournament == 1)
+        mods.tournament = 0;
+    winmatch();
+}
+
+void frmfight::tmr4_tick()
+{
+    tmr3->stop();
+    close();
+    checkstats();
+}
+
+void frmfight::cmd_click(int index)
+{
+    newturn();
+    chickenblow(index);
+}
+
+void frmfight::auto_click()
+{
+    mods.autofight = autotoggle->isChecked() ? 1 : 0;
+}
+
+void frmfight::Command1_click()
+{
+    // Once a side is down the match is decided: a second knockout would only
+    // run the opponent's hit points out of range.
+    if (tmr3->isActive() || tmr4->isActive())
+        return;
+    mods.blowdamage = 999;
+    landblow();
+}
+
+void frmfight::Command2_click()
+{
+    showMinimized();
+}
+
+void frmfight::newturn()
+{
+    bar1->setValue(1);
+    tmr1->start();
+    for (QPushButton* action : cmd)
+        action->setEnabled(false);
+    showhp();
+}
+
+void frmfight::chickenblow(int index)
+{
+    const Ridezuz& chicken = mods.ridezuz;
+    const Opponent& opponent = mods.opponent;
+    if (index == 0)
+        mods.blowdamage = roll(chicken.attack + chicken.weaponbonus, opponent.defense);
+    else if (index == 1)
+        mods.blowdamage = roll(chicken.defense + chicken.armorbonus, opponent.defense);
+    else
+        mods.blowdamage = roll(chicken.attack + chicken.defense, opponent.attack + opponent.defense);
+    if (mods.blowdamage >= 1)
+        landblow();
+    else
+        missblow();
+}
+
+void frmfight::landblow()
+{
+    Opponent& opponent = mods.opponent;
+    const QString& name = mods.ridezuz.name;
+    opponent.hp = qint16(opponent.hp - mods.blowdamage);
+    txt->setText(blowtext(true, name, opponent.name, mods.blowdamage));
+    newturn();
+    playhit();
+    if (opponent.hp < 1) {
+        tmr1->stop();
+        tmr2->stop();
+        tmr3->start();
+        txt->setText(name + QStringLiteral(" wins the match!"));
+    }
+}
+
+void frmfight::missblow()
+{
+    playblock();
+    txt->setText(blowtext(false, mods.ridezuz.name, mods.opponent.name, mods.blowdamage));
+    newturn();
+}
+
+void frmfight::opponentblow()
+{
+    Ridezuz& chicken = mods.ridezuz;
+    const Opponent& opponent = mods.opponent;
+    mods.blowdamage = roll(opponent.attack, chicken.defense + chicken.armorbonus);
+    if (mods.blowdamage >= 1) {
+        chicken.hp = qint16(chicken.hp - mods.blowdamage);
+        txt->setText(blowtext(true, opponent.name, chicken.name, mods.blowdamage));
+        playhit();
+        settext(Label1[0], hptext(chicken.hp));
+        if (chicken.hp < 1) {
+            tmr1->stop();
+            tmr2->stop();
+            tmr4->start();
+        }
+    } else {
+        playblock();
+        txt->setText(blowtext(false, opponent.name, chicken.name, mods.blowdamage));
+    }
+}
+
+void frmfight::closeEvent(QCloseEvent* event)
+{
+    // An unloaded window ticks no more.
+    for (QTimer* t : {tmr1, tmr2, tmr3, tmr4})
+        t->stop();
+    QDialog::closeEvent(event);
+}
+
+void frmfight::keyPressEvent(QKeyEvent* event)
+{
+    // Escape must not walk out of a match.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

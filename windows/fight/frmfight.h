@@ -1,0 +1,56 @@
+#pragma once
+// The fight window: the chicken against the opponent of the current match. Each
+// side's turn gauge fills on its own timer; a full gauge is a turn. The window
+// closes itself a second after one side is knocked out and hands over to the
+// win steps or to the death check.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class frmfight : public QDialog {
+    Q_OBJECT
+public:
+    frmfight();
+
+    void tmr1_tick(); // the chicken's gauge
+    void tmr2_tick(); // the opponent's gauge
+    void tmr3_tick(); // end of the pause after a win
+    void tmr4_tick(); // end of the pause after a loss
+    void cmd_click(int index); // 0 kick, 1 peck, 2 combo
+    void auto_click();
+    void Command1_click(); // Stop: a practice bout is won at once
+    void Command2_click(); // minimise
+
+    // A fresh turn for the chicken: its gauge restarts, the buttons grey out.
+    void newturn();
+    // The chicken's blows and the opponent's.
+    void chickenblow(int index);
+    void landblow();
+    void missblow();
+    void opponentblow();
+
+    QLabel* pic[2];
+    QLabel* Label1[6]; // there is no element 3
+    QProgressBar* bar1;
+    QProgressBar* bar2;
+    QPushButton* cmd[3];
+    QPushButton* Command1;
+    QPushButton* autotoggle; // the control "auto"
+    QLabel* txt;
+    QPushButton* Command2;
+    QTimer* tmr1;
+    QTimer* tmr2;
+    QTimer* tmr3;
+    QTimer* tmr4;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showhp();
+};
