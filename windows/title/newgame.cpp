@@ -1,6 +1,67 @@
 #include "windows/title/commands.h"
 
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "sound/cues.h"
+#include "windows/portraits/frmpics.h"
+#include "windows/status/frmstatus.h"
+
+namespace {
+
+// Asks until the player gives a name and confirms it; Cancel asks again.
+QString askname()
+{
+    for (;;) {
+        const QString answer = platform().inputbox(QStringLiteral("What is your chicken's name?"),
+                                                   QStringLiteral("Name your chicken"), QString());
+        if (answer.isEmpty())
+            continue;
+        if (platform().msgbox(QStringLiteral("Is ") + answer + QStringLiteral(" correct?"),
+                              QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none)
+            == Answer::yes)
+            return answer;
+    }
+}
+
+void newgame()
+{
+    playopen();
+    if (platform().msgbox(QStringLiteral("Are you sure you want to start a new game?"),
+                          QStringLiteral("Start a new chicken?"), Buttons::yesno, Icon::none)
+        != Answer::yes)
+        return;
+    Ridezuz& r = mods.ridezuz;
+    r.name = askname();
+    {
+        frmpics chooser;
+        platform().showmodal(&chooser);
+    }
+    // Drawn in this order.
+    r.attack = qint16(rndint(2, 2));
+    r.defense = qint16(rndint(2, 2));
+    r.speed = qint16(rndint(2, 2));
+    r.behavior = qint16(rndint(40, 20));
+    r.hp = qint16(rndint(10, 5));
+    r.maxhp = r.hp;
+    r.money = 300;
+    r.wins = 0;
+    r.points = qint16(rndint(5, 5));
+    r.armor = 0;
+    r.weapon = 0;
+    r.armorbonus = 0;
+    r.weaponbonus = 0;
+    r.pecking = vbfalse;
+    r.combos = vbfalse;
+    lockmenus();
+    unlockmenus();
+    frmstatus status;
+    platform().showmodal(&status);
+}
+
+} // namespace
+
 CommandRows newgamecommands()
 {
-    return {};
+    return {{QStringLiteral("mnunew"), newgame}};
 }

@@ -1,0 +1,196 @@
+#include "windows/status/frmstatus.h"
+
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "sound/cues.h"
+#include "windows/pictures.h"
+#include "windows/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor silver(192, 192, 192);
+const QColor green(0, 192, 0);
+
+struct LabelRow {
+    const char* name;
+    int array, index; // Label1 or Label3, and the element
+    int left, top;
+    int right; // where the text must stop (twips): the "+" button of its row, or the window's edge
+    QColor colour;
+    const char* tooltip;
+};
+
+const int edge = 2310 - 60;
+const int button = 1200 - 15;
+
+// Label1 0..8 (no 6), then Label3 0 and 1.
+const LabelRow rows[10] = {
+    {"Label1_0", 1, 0, 120, 1680, button, silver, "Attack"},
+    {"Label1_1", 1, 1, 120, 1920, button, silver, "Defense"},
+    {"Label1_2", 1, 2, 120, 2160, button, silver, "Ridezuz Speed"},
+    {"Label1_3", 1, 3, 120, 1320, edge, silver, "Tournament Wins"},
+    {"Label1_4", 1, 4, 120, 2400, edge, silver, "Ridezuz Behavior"},
+    {"Label1_5", 1, 5, 120, 960, edge, silver, "Ridezuz Hit Points"},
+    {"Label1_7", 1, 7, 1680, 120, edge, silver, "Money"},
+    {"Label1_8", 1, 8, 120, 2760, edge, silver, "Points"},
+    {"Label3_0", 3, 0, 720, 1680, button, green, "Weapon Bonus"},
+    {"Label3_1", 3, 1, 720, 1920, button, green, "Armor Bonus"},
+};
+
+QLabel* statlabel(QWidget* parent, const LabelRow& row)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(arial(9.75, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, row.colour);
+    label->setPalette(palette);
+    label->move(px(row.left), px(row.top));
+    label->setToolTip(QString::fromLatin1(row.tooltip));
+    return label;
+}
+
+// The label sizes itself to its text; what would run past its row's limit is cut
+// short with an ellipsis.
+void settext(QLabel* label, const LabelRow& row, const QString& text)
+{
+    const int room = px(row.right) - label->x();
+    const QFontMetrics metrics(label->font());
+    label->setText(metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text);
+    label->adjustSize();
+    if (label->width() > room)
+        label->resize(room, label->height());
+}
+
+QString number(qint16 value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+frmstatus::frmstatus()
+{
+    setObjectName(QStringLiteral("frmstatus"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(2310), px(3345));
+    QFont windowfont = font();
+    windowfont.setPointSizeF(8.25);
+    setFont(windowfont);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    pic = new QLabel(this);
+    pic->setObjectName(QStringLiteral("pic"));
+    pic->setGeometry(px(240), px(120), px(735), px(735));
+    QPalette picture = pic->palette();
+    picture.setColor(QPalette::Window, Qt::black);
+    pic->setPalette(picture);
+    pic->setAutoFillBackground(true);
+    pic->setScaledContents(true);
+    pic->setToolTip(QStringLiteral("Ridezuz Portrait"));
+
+    for (int row = 0; row < 10; ++row)
+        rowlabel(row) = statlabel(this, rows[row]);
+    Label1[6] = nullptr;
+
+    cheater = new QLabel(QStringLiteral("Cheater!"), this);
+    cheater->setObjectName(QStringLiteral("cheater"));
+    cheater->setTextFormat(Qt::PlainText);
+    cheater->setAlignment(Qt::AlignCenter);
+    cheater->setFont(arial(9.75, true));
+    QPalette red = cheater->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    cheater->setPalette(red);
+    cheater->setGeometry(px(1200), px(480), px(975), px(255));
+    cheater->setVisible(false);
+
+    const char* const tips[4] = {"Exit", "Upgrade Strength", "Upgrade Defense", "Upgrade Speed"};
+    for (int index = 0; index < 4; ++index) {
+        auto* b = new QPushButton(index == 0 ? QStringLiteral("OK") : QStringLiteral("+"), this);
+        b->setObjectName(QStringLiteral("cmd%1").arg(index));
+        b->setFont(arial(8.25));
+        b->setToolTip(QString::fromLatin1(tips[index]));
+        if (index == 0) {
+            b->setGeometry(px(120), px(3120), px(2055), px(195));
+        } else {
+            b->setGeometry(px(1200), px(1440 + 240 * index), px(255), px(195));
+            b->setEnabled(false);
+        }
+        connect(b, &QPushButton::clicked, this, [this, index] { cmd_click(index); });
+        cmd[index] = b;
+    }
+
+    centreonscreen(this);
+
+    // Load.
+    fadeback(this);
+    ontop(this);
+    setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));
+    pic->setPixmap(portraitpicture(mods.ridezuz.portrait));
+    showstats();
+    apppath();
+    if (soundson())
+        platform().playwave(mods.gamepath + QStringLiteral("a.wav"));
+}
+
+void frmstatus::showstats()
+{
+    const Ridezuz& r = mods.ridezuz;
+    const QString texts[10] = {
+        QStringLiteral("A: ") + number(r.attack),
+        QStringLiteral("D: ") + number(r.defense),
+        QStringLiteral("S: ") + number(r.speed),
+        QStringLiteral("Win(s): ") + number(r.wins),
+        QStringLiteral("B: ") + number(r.behavior),
+        QStringLiteral("HP: ") + number(r.hp) + QStringLiteral(" / ") + number(r.maxhp),
+        QStringLiteral("$") + number(r.money),
+        QStringLiteral("Point(s): ") + number(r.points),
+        QStringLiteral("+ ") + number(r.weaponbonus),
+        QStringLiteral("+ ") + number(r.armorbonus),
+    };
+    for (int row = 0; row < 10; ++row)
+        settext(rowlabel(row), rows[row], texts[row]);
+
+    cheater->setVisible(r.edited == 1);
+
+    for (int index = 1; index <= 3; ++index)
+        cmd[index]->setEnabled(r.points > 0);
+    if (r.attack == 100)
+        cmd[1]->setEnabled(false);
+    if (r.defense == 100)
+        cmd[2]->setEnabled(false);
+    if (r.speed == 100)
+        cmd[3]->setEnabled(false);
+}
+
+QLabel*& frmstatus::rowlabel(int row)
+{
+    return rows[row].array == 1 ? Label1[rows[row].index] : Label3[rows[row].index];
+}
+
+void frmstatus::cmd_click(int index)
+{
+    if (index == 0) {
+        close();
+        return;
+    }
+    if (platform().msgbox(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?"),
+                          Buttons::yesno, Icon::none)
+        != Answer::yes)
+        return;
+    Ridezuz& r = mods.ridezuz;
+    r.behavior = qint16(r.behavior - 1);
+    r.points = qint16(r.points - 1);
+    qint16* const stats[4] = {nullptr, &r.attack, &r.defense, &r.speed};
+    *stats[index] = qint16(*stats[index] + 1);
+    checkstats();
+    showstats();
+}
