@@ -1,6 +1,62 @@
 #include "windows/title/commands.h"
 
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "sound/cues.h"
+#include "windows/training/frmprogress.h"
+
+namespace {
+
+struct Training {
+    const char* item;
+    const char* prompt;
+    qint16 sweeps; // how long the training window runs
+    qint16 loss;   // hit points it costs
+    qint16 gain;   // behavior it brings when it works
+    const char* success;
+    const char* successtitle;
+};
+
+constexpr Training trainings[4] = {
+    {"mnurocks", "Are you sure you want to throw rocks at your chicken?", 2, 2, 1, "Your chicken knows who's boss.",
+     "Behavior Up"},
+    {"mnukick", "Are you sure you want to punch/kick your chicken?", 3, 5, 3, "Your chicken knows who's boss.",
+     "Behavior Up"},
+    {"mnuwhip", "Are you sure you want to whip your chicken?", 4, 10, 7, "Your chicken knows whos boss.",
+     "Behavior Up"},
+    {"mnutorture", "Are you sure you want to torture your chicken?", 5, 25, 20, "Your chicken knows who's boss.",
+     "Ridezuz Behavior Up"},
+};
+
+void train(const Training& training)
+{
+    if (platform().msgbox(QString::fromLatin1(training.prompt), QStringLiteral("Are you sure?"), Buttons::yesno,
+                          Icon::none)
+        != Answer::yes)
+        return;
+    playselect();
+    runtraining(training.sweeps);
+    // The effect comes only once the window has gone; three times in four it works.
+    const int roll = rndint(1, 100);
+    Ridezuz& r = mods.ridezuz;
+    r.hp = qint16(r.hp - training.loss);
+    platform().msgbox(QStringLiteral("You hit your chicken!  Now he's hurt."), QStringLiteral("Ridezuz HP Down"),
+                      Buttons::ok, Icon::none);
+    if (roll > 25) {
+        r.behavior = qint16(r.behavior + training.gain);
+        platform().msgbox(QString::fromLatin1(training.success), QString::fromLatin1(training.successtitle),
+                          Buttons::ok, Icon::none);
+    }
+    checkstats();
+}
+
+} // namespace
+
 CommandRows trainingcommands()
 {
-    return {};
+    CommandRows rows;
+    for (const Training& training : trainings)
+        rows.push_back({QString::fromLatin1(training.item), [&training] { train(training); }});
+    return rows;
 }

@@ -1,0 +1,114 @@
+#include "windows/training/frmprogress.h"
+
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "windows/twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+QTimer* timer(QObject* parent, const QString& name, int interval)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(name);
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(interval);
+    return t;
+}
+
+} // namespace
+
+frmprogress::frmprogress()
+{
+    setObjectName(QStringLiteral("frmprogress"));
+    setWindowTitle(QStringLiteral("Training"));
+    // No border, no title bar, kept out of the taskbar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(px(4500), px(720));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    // The bar is drawn a little wider than the window, so its right end is cut off.
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(0, 0, px(4575), px(255));
+    ProgressBar1->setRange(0, 10);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Label1 = new QLabel(QStringLiteral("(Training Ridezuz)"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(0, px(360), px(4455), px(375));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(arial(12, true));
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    Label1->setPalette(red);
+
+    centreonscreen(this);
+
+    Timer1 = timer(this, QStringLiteral("Timer1"), 50);
+    connect(Timer1, &QTimer::timeout, this, &frmprogress::Timer1_tick);
+    Timer2 = timer(this, QStringLiteral("Timer2"), 300);
+    connect(Timer2, &QTimer::timeout, this, &frmprogress::Timer2_tick);
+    Timer1->start();
+    Timer2->start();
+
+    ontop(this);
+}
+
+void frmprogress::Timer1_tick()
+{
+    if (ProgressBar1->value() != 10) {
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        return;
+    }
+    // The full bar is counted and emptied: one sweep is ten steps and this one.
+    ++sweepcount;
+    ProgressBar1->setValue(0);
+    if (sweepcount == mods.trainingcycles) {
+        close();
+        // Every showing is a new window that starts from 0; the count is still
+        // put back here, so a window shown again would run its full sweeps too.
+        sweepcount = 0;
+    }
+}
+
+void frmprogress::Timer2_tick()
+{
+    Label1->setHidden(!Label1->isHidden());
+}
+
+void frmprogress::closeEvent(QCloseEvent* event)
+{
+    // An unloaded window ticks no more.
+    Timer1->stop();
+    Timer2->stop();
+    QDialog::closeEvent(event);
+}
+
+void frmprogress::keyPressEvent(QKeyEvent* event)
+{
+    // Escape must not cut a training short.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void runtraining(qint16 sweeps)
+{
+    mods.trainingcycles = sweeps;
+    frmprogress window;
+    platform().showmodal(&window);
+}
