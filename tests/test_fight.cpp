@@ -1,0 +1,521 @@
+// The fight window: its load, the two turn gauges, manual and automatic play,
+// the blows with their rolls, texts and cues, and how a match ends.
+
+#include "harness.h"
+
+#include "windows/fight/frmfight.h"
+#include "windows/pictures.h"
+#include "windows/title/frmtitle.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs a match in a modal showing of the fight window while body acts in it.
+void fight(const std::function<void(frmfight*)>& body)
+{
+    scripted().onmodal(QStringLiteral("frmfight"), [&](QDialog* w) { body(static_cast<frmfight*>(w)); });
+    frmfight window;
+    platform().showmodal(&window);
+}
+
+// Ticks the chicken's gauge up to 9; the next tick is its turn.
+void charge(frmfight* w)
+{
+    for (int tick = 0; tick < 8; ++tick)
+        w->tmr1_tick();
+}
+
+void chargeopponent(frmfight* w)
+{
+    for (int tick = 0; tick < 8; ++tick)
+        w->tmr2_tick();
+}
+
+QList<bool> enabledbuttons(frmfight* w)
+{
+    return {w->cmd[0]->isEnabled(), w->cmd[1]->isEnabled(), w->cmd[2]->isEnabled()};
+}
+
+QString lastcue()
+{
+    for (int i = scripted().events.size() - 1; i >= 0; --i)
+        if (scripted().events[i].startsWith(QLatin1String("cue ")))
+            return scripted().events[i];
+    return QString();
+}
+
+// A blow of strength minus resistance, each from 1 up to its bound, and the
+// text it picks; a landed blow also draws its hit cue ("2.wav").
+void scriptblow(int strength, int strengthbound, int resistance, int resistancebound, int text, bool landed)
+{
+    scripted().drawint(strength, 1, strengthbound);
+    scripted().drawint(resistance, 1, resistancebound);
+    scripted().drawint(text, 1, 3);
+    if (landed)
+        scripted().drawint(1, 1, 5);
+}
+
+} // namespace
+
+class FightTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Kick 17 against 5, Peck 7 against 5, Combo 14 against 11, the opponent 6 against 7.
+    void init()
+    {
+        freshgame();
+        givechicken();
+        Ridezuz& r = mods.ridezuz;
+        r.attack = 10;
+        r.defense = 4;
+        r.weaponbonus = 7;
+        r.armorbonus = 3;
+        r.speed = 50;
+        r.behavior = 60;
+        r.hp = 20;
+        r.maxhp = 20;
+        mods.opponent = {QStringLiteral("Spud"), 100, 6, 5, 95, 80, 7};
+        mods.tournament = 2;
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("opponentspeed");
+        QTest::addColumn<int>("interval1");
+        QTest::addColumn<int>("interval2");
+        QTest::newRow("50 against 95") << 50 << 95 << 510 << 60;
+        QTest::newRow("fastest against slowest") << 100 << 1 << 10 << 1000;
+    }
+    void load()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, opponentspeed);
+        mods.ridezuz.speed = qint16(speed);
+        mods.opponent.speed = qint16(opponentspeed);
+        mods.ridezuz.name = QStringLiteral("<i>Kiki</i>");
+        fight([&](frmfight* w) {
+            QCOMPARE(w->Label1[0]->text(), QStringLiteral("HP:   20"));
+            QCOMPARE(w->Label1[1]->text(), QStringLiteral("HP:   100"));
+            QCOMPARE(w->Label1[4]->text(), QStringLiteral("Name: <i>Kiki</i>"));
+            QCOMPARE(w->Label1[4]->textFormat(), Qt::PlainText);
+            QCOMPARE(w->Label1[5]->text(), QStringLiteral("Name: Spud"));
+            QCOMPARE(w->txt->text(), QStringLiteral("<i>Kiki</i> VS Spud"));
+            QCOMPARE(w->txt->textFormat(), Qt::PlainText);
+            QTEST(w->tmr1->interval(), "interval1");
+            QTEST(w->tmr2->interval(), "interval2");
+            for (QTimer* t : {w->tmr1, w->tmr2, w->tmr3, w->tmr4})
+                QCOMPARE(t->timerType(), Qt::PreciseTimer);
+            QVERIFY(w->tmr1->isActive() && w->tmr2->isActive());
+            QVERIFY(!w->tmr3->isActive() && !w->tmr4->isActive());
+            QCOMPARE(w->tmr3->interval(), 1000);
+            QCOMPARE(w->bar1->value(), 1);
+            QCOMPARE(w->bar2->value(), 1);
+            QCOMPARE(enabledbuttons(w), QList<bool>({false, false, false}));
+            QVERIFY(!w->Command1->isVisible());
+            QVERIFY(!w->autotoggle->isChecked());
+            QCOMPARE(w->pic[0]->pixmap().cacheKey(), portraitpicture(4).cacheKey());
+            QCOMPARE(w->pic[1]->pixmap().cacheKey(), portraitpicture(7).cacheKey());
+            QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        });
+        QCOMPARE(scripted().events, QStringList{QStringLiteral("modal frmfight")});
+    }
+
+    void manualturn_data()
+    {
+        QTest::addColumn<bool>("pecking");
+        QTest::addColumn<bool>("combos");
+        QTest::addColumn<int>("obedience");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::newRow("kick only") << false << false << 60 << QList<bool>{true, false, false};
+        QTest::newRow("pecking learned") << true << false << 1 << QList<bool>{true, true, false};
+        QTest::newRow("combos learned") << false << true << 30 << QList<bool>{true, false, true};
+        QTest::newRow("everything learned") << true << true << 60 << QList<bool>{true, true, true};
+        QTest::newRow("refuses") << true << true << 61 << QList<bool>{false, false, false};
+    }
+    void manualturn()
+    {
+        QFETCH(bool, pecking);
+        QFETCH(bool, combos);
+        QFETCH(int, obedience);
+        QFETCH(QList<bool>, enabled);
+        mods.ridezuz.pecking = pecking ? vbtrue : vbfalse;
+        mods.ridezuz.combos = combos ? vbtrue : vbfalse;
+        fight([&](frmfight* w) {
+            charge(w);
+            QCOMPARE(w->bar1->value(), 9);
+            QVERIFY(w->tmr1->isActive());
+            scripted().drawint(obedience, 1, 100);
+            w->tmr1_tick();
+            QCOMPARE(enabledbuttons(w), enabled);
+            if (obedience > 60) {
+                QCOMPARE(w->txt->text(), QStringLiteral("Kiki refuses to fight."));
+                QCOMPARE(w->bar1->value(), 1);
+                QVERIFY(w->tmr1->isActive());
+            } else {
+                QCOMPARE(w->txt->text(), QStringLiteral("Kiki VS Spud"));
+                QCOMPARE(w->bar1->value(), 10);
+                QVERIFY(!w->tmr1->isActive());
+            }
+        });
+    }
+
+    // The strength draw at its top and resistance 1 tell the actions apart:
+    // a kick does 16, a peck 6, a combo 13.
+    void autopicks_data()
+    {
+        QTest::addColumn<bool>("pecking");
+        QTest::addColumn<bool>("combos");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<int>("damage");
+        QTest::newRow("nothing learned always kicks") << false << false << QList<int>{2, 3, 1} << 16;
+        QTest::newRow("peck") << true << true << QList<int>{2} << 6;
+        QTest::newRow("combo") << true << true << QList<int>{3} << 13;
+        QTest::newRow("pecking only, combo drawn") << true << false << QList<int>{3, 2} << 6;
+        QTest::newRow("combos only, peck drawn") << false << true << QList<int>{2, 2, 3} << 13;
+    }
+    void autopicks()
+    {
+        QFETCH(bool, pecking);
+        QFETCH(bool, combos);
+        QFETCH(QList<int>, picks);
+        QFETCH(int, damage);
+        mods.ridezuz.pecking = pecking ? vbtrue : vbfalse;
+        mods.ridezuz.combos = combos ? vbtrue : vbfalse;
+        fight([&](frmfight* w) {
+            w->autotoggle->click();
+            QCOMPARE(mods.autofight, qint16(1));
+            charge(w);
+            scripted().drawint(1, 1, 100);
+            for (int pick : picks)
+                scripted().drawint(pick, 1, 3);
+            scripted().draw(0.999999);
+            scripted().draw(0.0);
+            w->tmr1_tick();
+            QCOMPARE(int(mods.blowdamage), damage);
+            QCOMPARE(int(mods.opponent.hp), 100 - damage);
+            QCOMPARE(w->bar1->value(), 1);
+            QVERIFY(w->tmr1->isActive());
+            QCOMPARE(enabledbuttons(w), QList<bool>({false, false, false}));
+        });
+    }
+
+    // Every blow's two draws with their bounds, and the six texts for both sides.
+    void blows_data()
+    {
+        QTest::addColumn<int>("action"); // -1 is the opponent's blow
+        QTest::addColumn<QList<int>>("draws"); // strength, its bound, resistance, its bound, text
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kick lands") << 0 << QList<int>{17, 17, 1, 5, 1} << 16
+                                    << "Kiki does 16 point(s) of damage!";
+        QTest::newRow("kick deflected") << 0 << QList<int>{2, 17, 5, 5, 1} << -3 << "Kiki's attack has been deflected.";
+        QTest::newRow("peck lands") << 1 << QList<int>{7, 7, 2, 5, 2} << 5 << "Kiki whacks Spud for 5 point(s)!";
+        QTest::newRow("peck level") << 1 << QList<int>{3, 7, 3, 5, 2} << 0 << "Kiki does no damage.";
+        QTest::newRow("combo lands") << 2 << QList<int>{14, 14, 1, 11, 3} << 13 << "Kiki attacks for 13 damage!";
+        QTest::newRow("combo misses") << 2 << QList<int>{1, 14, 11, 11, 3} << -10 << "Kiki misses.";
+        QTest::newRow("opponent lands 1") << -1 << QList<int>{6, 6, 1, 7, 1} << 5 << "Spud does 5 point(s) of damage!";
+        QTest::newRow("opponent lands 2") << -1 << QList<int>{6, 6, 4, 7, 2} << 2 << "Spud whacks Kiki for 2 point(s)!";
+        QTest::newRow("opponent lands 3") << -1 << QList<int>{5, 6, 2, 7, 3} << 3 << "Spud attacks for 3 damage!";
+        QTest::newRow("opponent deflected") << -1 << QList<int>{1, 6, 7, 7, 1} << -6 << "Spud's attack has been deflected.";
+        QTest::newRow("opponent no damage") << -1 << QList<int>{3, 6, 3, 7, 2} << 0 << "Spud does no damage.";
+        QTest::newRow("opponent misses") << -1 << QList<int>{2, 6, 6, 7, 3} << -4 << "Spud misses.";
+    }
+    void blows()
+    {
+        QFETCH(int, action);
+        QFETCH(QList<int>, draws);
+        QFETCH(int, damage);
+        QFETCH(QString, text);
+        const bool landed = damage >= 1;
+        fight([&](frmfight* w) {
+            scriptblow(draws[0], draws[1], draws[2], draws[3], draws[4], landed);
+            if (action >= 0)
+                w->cmd_click(action);
+            else
+                w->opponentblow();
+            QCOMPARE(int(mods.blowdamage), damage);
+            QCOMPARE(w->txt->text(), text);
+            QCOMPARE(lastcue(), landed ? QStringLiteral("cue 2.wav") : QStringLiteral("cue 9.wav"));
+            const int chickenhp = action < 0 && landed ? 20 - damage : 20;
+            const int opponenthp = action >= 0 && landed ? 100 - damage : 100;
+            QCOMPARE(int(mods.ridezuz.hp), chickenhp);
+            QCOMPARE(int(mods.opponent.hp), opponenthp);
+            QCOMPARE(w->Label1[0]->text(), QStringLiteral("HP:   %1").arg(chickenhp));
+            QCOMPARE(w->Label1[1]->text(), QStringLiteral("HP:   %1").arg(opponenthp));
+            QVERIFY(!w->tmr3->isActive() && !w->tmr4->isActive());
+        });
+    }
+
+    // The opponent's blow rewrites only the chicken's hit points; the chicken's blow both.
+    void hplabels()
+    {
+        fight([&](frmfight* w) {
+            mods.opponent.hp = 90;
+            scriptblow(6, 6, 1, 7, 1, true);
+            w->opponentblow();
+            QCOMPARE(w->Label1[0]->text(), QStringLiteral("HP:   15"));
+            QCOMPARE(w->Label1[1]->text(), QStringLiteral("HP:   100"));
+            scriptblow(1, 17, 1, 5, 1, false);
+            w->cmd_click(0);
+            QCOMPARE(w->Label1[1]->text(), QStringLiteral("HP:   90"));
+        });
+    }
+
+    void knockout_data()
+    {
+        QTest::addColumn<bool>("opponentstrikes");
+        QTest::addColumn<int>("hp"); // of the side struck, before a blow of 9 (chicken) or 5 (opponent)
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("opponent left at 0") << false << 9 << true << "HP:   0";
+        QTest::newRow("opponent left at 1") << false << 10 << false << "HP:   1";
+        QTest::newRow("opponent below 0") << false << 3 << true << "HP:   -6";
+        QTest::newRow("chicken left at 0") << true << 5 << true << "HP:   0";
+        QTest::newRow("chicken left at 1") << true << 6 << false << "HP:   1";
+        QTest::newRow("chicken below 0") << true << 2 << true << "HP:   -3";
+    }
+    void knockout()
+    {
+        QFETCH(bool, opponentstrikes);
+        QFETCH(int, hp);
+        QFETCH(bool, over);
+        QFETCH(QString, label);
+        (opponentstrikes ? mods.ridezuz.hp : mods.opponent.hp) = qint16(hp);
+        fight([&](frmfight* w) {
+            if (opponentstrikes) {
+                scriptblow(6, 6, 1, 7, 1, true);
+                w->opponentblow();
+            } else {
+                scriptblow(10, 17, 1, 5, 1, true);
+                w->cmd_click(0);
+            }
+            QCOMPARE(w->Label1[opponentstrikes ? 0 : 1]->text(), label);
+            QCOMPARE(w->tmr1->isActive(), !over);
+            QCOMPARE(w->tmr2->isActive(), !over);
+            QCOMPARE(w->tmr3->isActive(), over && !opponentstrikes);
+            QCOMPARE(w->tmr4->isActive(), over && opponentstrikes);
+            const QString hit = opponentstrikes ? QStringLiteral("Spud does 5 point(s) of damage!")
+                                                : QStringLiteral("Kiki does 9 point(s) of damage!");
+            QCOMPARE(w->txt->text(), over && !opponentstrikes ? QStringLiteral("Kiki wins the match!") : hit);
+            QVERIFY(w->isVisible());
+        });
+    }
+
+    // The opponent's gauge restarts at once; a refusal or a blow follows.
+    void opponentturn()
+    {
+        fight([&](frmfight* w) {
+            chargeopponent(w);
+            QCOMPARE(w->bar2->value(), 9);
+            scripted().drawint(81, 1, 100);
+            w->tmr2_tick();
+            QCOMPARE(w->bar2->value(), 1);
+            QVERIFY(w->tmr2->isActive());
+            QCOMPARE(w->txt->text(), QStringLiteral("Spud refused to fight."));
+            chargeopponent(w);
+            scripted().drawint(80, 1, 100);
+            scriptblow(6, 6, 1, 7, 2, true);
+            w->tmr2_tick();
+            QCOMPARE(w->bar2->value(), 1);
+            QCOMPARE(w->txt->text(), QStringLiteral("Spud whacks Kiki for 5 point(s)!"));
+            QCOMPARE(w->bar1->value(), 1); // the chicken's gauge is its own
+        });
+    }
+
+    // A practice match from the menu, won with Stop: it reaches the prizes as
+    // a won kind-0 match and pays nothing.
+    void practicewonwithstop()
+    {
+        frmtitle title;
+        givechicken();
+        scripted().answer(Answer::yes, QStringLiteral("Are you sure?"));
+        scripted().answer(Answer::ok, QStringLiteral("You win!"));
+        bool closed = false;
+        int opponenthp = 0;
+        scripted().onmodal(QStringLiteral("frmfight"), [&](QDialog* d) {
+            auto* w = static_cast<frmfight*>(d);
+            QVERIFY(w->Command1->isVisible());
+            opponenthp = mods.opponent.hp;
+            w->Command1->click();
+            QCOMPARE(int(mods.opponent.hp), opponenthp - 999);
+            QCOMPARE(w->txt->text(), QStringLiteral("Kiki wins the match!"));
+            QVERIFY(w->tmr3->isActive());
+            QVERIFY(!w->tmr1->isActive() && !w->tmr2->isActive());
+            QCOMPARE(scripted().events.size(), 4); // box, select cue, modal, hit cue
+            w->tmr3_tick();
+            closed = !w->isVisible();
+            for (QTimer* t : {w->tmr1, w->tmr2, w->tmr3, w->tmr4})
+                QVERIFY(!t->isActive());
+        });
+        menus::item(QStringLiteral("mnupractice"))->trigger();
+        QVERIFY(closed);
+        QVERIFY(scripted().scriptdone());
+        QCOMPARE(scripted().events.last(), QStringLiteral("box You win! | You got 0 bucks and 0 point(s) for winning!"));
+        QCOMPARE(mods.tournament, qint16(0));
+        QCOMPARE(mods.ridezuz.wins, qint16(1));
+        QCOMPARE(mods.ridezuz.money, qint16(300));
+        QCOMPARE(mods.ridezuz.points, qint16(7));
+    }
+
+    // Once a side is down, Stop changes nothing.
+    void stopafterthepause_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("after a win") << false;
+        QTest::newRow("after a loss") << true;
+    }
+    void stopafterthepause()
+    {
+        QFETCH(bool, lost);
+        mods.tournament = 1;
+        mods.ridezuz.hp = 5;
+        mods.opponent.hp = 9;
+        fight([&](frmfight* w) {
+            w->Command1->setVisible(true);
+            if (lost) {
+                scriptblow(6, 6, 1, 7, 1, true);
+                w->opponentblow();
+            } else {
+                w->Command1_click();
+            }
+            const QString text = w->txt->text();
+            const qint16 hp = mods.opponent.hp;
+            w->Command1_click();
+            w->Command1_click();
+            QCOMPARE(mods.opponent.hp, hp);
+            QCOMPARE(w->txt->text(), text);
+            QCOMPARE(w->tmr3->isActive(), !lost);
+            QCOMPARE(w->tmr4->isActive(), lost);
+        });
+    }
+
+    // The loss pause started first ends the match as a loss, even when the
+    // chicken knocks the opponent out during it.
+    void lossfirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("knockout");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("hpafter");
+        const QString died = QStringLiteral("box Poor Kiki | Your chicken has died.");
+        const QString practice =
+            QStringLiteral("box Poor Kiki | Your chicken as died.  Good thing it was only for practice.");
+        QTest::newRow("city, knocked out in the pause") << 2 << true << died << -2;
+        QTest::newRow("city, missed in the pause") << 2 << false << died << -2;
+        QTest::newRow("practice, knocked out in the pause") << 1 << true << practice << 18;
+    }
+    void lossfirst()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, knockout);
+        QFETCH(QString, box);
+        mods.tournament = qint16(kind);
+        mods.savedhp = 18;
+        mods.ridezuz.hp = 3;
+        mods.opponent.hp = 9;
+        bool closed = false;
+        fight([&](frmfight* w) {
+            charge(w);
+            scripted().drawint(1, 1, 100);
+            w->tmr1_tick();
+            scriptblow(6, 6, 1, 7, 1, true);
+            w->opponentblow();
+            QVERIFY(w->tmr4->isActive());
+            QCOMPARE(enabledbuttons(w), QList<bool>({true, false, false})); // the buttons keep their state
+            scriptblow(knockout ? 10 : 1, 17, 1, 5, 1, knockout);
+            w->cmd[0]->click();
+            QCOMPARE(w->tmr3->isActive(), knockout);
+            QCOMPARE(w->tmr1->isActive(), !knockout);
+            scripted().events.clear();
+            scripted().answer(Answer::ok, QStringLiteral("Poor Kiki"));
+            w->tmr4_tick();
+            closed = !w->isVisible();
+            for (QTimer* t : {w->tmr1, w->tmr2, w->tmr3, w->tmr4})
+                QVERIFY(!t->isActive());
+        });
+        QVERIFY(closed);
+        QVERIFY(scripted().scriptdone());
+        QCOMPARE(scripted().events.size(), 2);
+        QVERIFY(scripted().events[0] == QLatin1String("cue 6.wav") || scripted().events[0] == QLatin1String("cue 8.wav"));
+        QCOMPARE(scripted().events[1], box);
+        QCOMPARE(mods.ridezuz.wins, qint16(0));
+        QTEST(int(mods.ridezuz.hp), "hpafter");
+        QCOMPARE(menus::item(QStringLiteral("mnutournament"))->isEnabled(), kind == 1);
+    }
+
+    // The Auto toggle is carried from match to match; switching it leaves
+    // enabled buttons as they are.
+    void autocarried()
+    {
+        fight([&](frmfight* w) {
+            QVERIFY(!w->autotoggle->isChecked());
+            charge(w);
+            scripted().drawint(1, 1, 100);
+            w->tmr1_tick();
+            w->autotoggle->click();
+            QCOMPARE(mods.autofight, qint16(1));
+            QVERIFY(w->cmd[0]->isEnabled());
+        });
+        fight([&](frmfight* w) {
+            QVERIFY(w->autotoggle->isChecked());
+            QCOMPARE(mods.autofight, qint16(1));
+            w->autotoggle->click();
+            QCOMPARE(mods.autofight, qint16(0));
+            // Raised again: the next full gauge waits for a click.
+            charge(w);
+            scripted().drawint(1, 1, 100);
+            w->tmr1_tick();
+            QVERIFY(w->cmd[0]->isEnabled());
+        });
+        fight([&](frmfight* w) { QVERIFY(!w->autotoggle->isChecked()); });
+    }
+
+    void minimisedmatchgoeson()
+    {
+        fight([&](frmfight* w) {
+            w->Command2->click();
+            QVERIFY(w->isMinimized());
+            QVERIFY(w->tmr1->isActive() && w->tmr2->isActive());
+        });
+    }
+
+    void escapedoesnotleave()
+    {
+        fight([&](frmfight* w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+            QVERIFY(w->tmr1->isActive());
+        });
+    }
+
+    // A whole automatic city match on the real timers, two fighters at speed
+    // 100; the opponent's attack of 1 never lands.
+    void automatchonrealtimers()
+    {
+        mods.autofight = 1;
+        mods.ridezuz.speed = 100;
+        mods.ridezuz.attack = 100;
+        mods.ridezuz.behavior = 100;
+        mods.opponent = {QStringLiteral("Spud"), 150, 1, 1, 100, 100, 7};
+        scripted().answer(Answer::ok, QStringLiteral("You win!"));
+        fight([&](frmfight* w) { QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000); });
+        QVERIFY(scripted().scriptdone());
+        QCOMPARE(scripted().events.last(), QStringLiteral("box You win! | You got 50 bucks and 1 point(s) for winning!"));
+        QVERIFY(mods.opponent.hp < 1);
+        QCOMPARE(mods.ridezuz.hp, qint16(20));
+        QCOMPARE(mods.ridezuz.wins, qint16(1));
+        QCOMPARE(mods.ridezuz.money, qint16(350));
+    }
+};
+
+ZEMBROLT_TEST_MAIN(FightTest)
+#include "test_fight.moc"
