@@ -1,6 +1,165 @@
 #include "windows/title/commands.h"
 
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "sound/cues.h"
+#include "windows/training/frmprogress.h"
+
+namespace {
+
+// A weapon or an armour: the kind and bonus it writes into the chicken.
+struct Equipment {
+    const char* item;
+    const char* prompt;
+    qint16 price;
+    qint16 Ridezuz::*kindfield;
+    qint16 Ridezuz::*bonusfield;
+    qint16 kind;
+    qint16 bonus;
+};
+
+constexpr Equipment equipment[12] = {
+    {"mnuwoodclaw", "Are you sure you want to purchase wooden claws?", 100, &Ridezuz::weapon, &Ridezuz::weaponbonus, 1, 3},
+    {"mnucopperclaw", "Are you sure you want to purchase copper claws?", 400, &Ridezuz::weapon, &Ridezuz::weaponbonus, 2, 7},
+    {"mnusilverclaw", "Are you sure you want to purchase silver claws?", 1000, &Ridezuz::weapon, &Ridezuz::weaponbonus, 3, 12},
+    {"mnugoldclaw", "Are you sure you want to purchase golden claws?", 2500, &Ridezuz::weapon, &Ridezuz::weaponbonus, 4, 18},
+    {"mnudiamondclaw", "Are you sure you want to purchase diamond claws?", 6000, &Ridezuz::weapon, &Ridezuz::weaponbonus, 5, 24},
+    {"mnudragonclaw", "Are you sure you want to purchase dragon claws?", 9500, &Ridezuz::weapon, &Ridezuz::weaponbonus, 6, 30},
+    {"mnucloth", "Are you sure you want to purchase cloth armor?", 100, &Ridezuz::armor, &Ridezuz::armorbonus, 1, 3},
+    {"mnurubber", "Are you sure you want to purchase rubber armor?", 400, &Ridezuz::armor, &Ridezuz::armorbonus, 2, 7},
+    {"mnuleather", "Are you sure you want to purchase leather armor?", 1000, &Ridezuz::armor, &Ridezuz::armorbonus, 3, 12},
+    {"mnuhard", "Are you sure you want to purchase hard leather armor?", 2500, &Ridezuz::armor, &Ridezuz::armorbonus, 4, 18},
+    {"mnudiamond", "Are you sure you want to purchase diamond armor?", 6000, &Ridezuz::armor, &Ridezuz::armorbonus, 5, 24},
+    {"mnudragonscales", "Are you sure you want to purchase dragon scales?", 9500, &Ridezuz::armor, &Ridezuz::armorbonus, 6, 30},
+};
+
+// A snack: hit points for the first four, the hit-point maximum for the two bars.
+struct Snack {
+    const char* item;
+    const char* prompt;
+    qint16 price;
+    qint16 amount;
+};
+
+constexpr Snack hpsnacks[4] = {
+    {"mnugummybears", "Are you sure you want to feed your chicken gummy bears?", 20, 3},
+    {"mnucookie", "Are you sure you want to feed your chicken a cookie?", 50, 10},
+    {"mnubrownie", "Are you sure you want to feed your chicken a brownie?", 120, 25},
+    {"mnucheesecake", "Are you sure you want to feed your chicken a cheese cake?", 200, 50},
+};
+
+constexpr Snack bars[2] = {
+    {"mnubar", "Are you sure you want to feed your chicken a chicken bar?", 80, 1},
+    {"mnusuperchicken", "Are you sure you want to feed your chicken a super chicken bar?", 1200, 15},
+};
+
+struct Skill {
+    const char* item;
+    const char* prompt;
+    qint16 price;
+    qint16 Ridezuz::*flag;
+    const char* message;
+};
+
+constexpr Skill skills[2] = {
+    {"mnulearnpecking", "Are you sure you want to teach your chicken the art of Pecking?", 1000, &Ridezuz::pecking,
+     "Your chicken now knows the art of Pecking!"},
+    {"mnucombos", "Are you sure you want to teach your chicken the art of Peckin?", 2500, &Ridezuz::combos,
+     "Your chicken now knows the art of Combos!"},
+};
+
+bool sure(const char* prompt)
+{
+    return platform().msgbox(QString::fromLatin1(prompt), QStringLiteral("Are you sure?"), Buttons::yesno, Icon::none)
+           == Answer::yes;
+}
+
+void nomoney()
+{
+    platform().msgbox(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."),
+                      Buttons::ok, Icon::none);
+}
+
+// The cue, then the money test; true when the chicken can pay.
+bool canpay(qint16 price)
+{
+    playselect();
+    if (mods.ridezuz.money < price) {
+        nomoney();
+        return false;
+    }
+    return true;
+}
+
+void pay(qint16 price)
+{
+    mods.ridezuz.money = qint16(mods.ridezuz.money - price);
+}
+
+// Any weapon replaces the one the chicken has, dearer or cheaper; the same
+// one again is paid for again.
+void buyequipment(const Equipment& row)
+{
+    if (!sure(row.prompt) || !canpay(row.price))
+        return;
+    pay(row.price);
+    mods.ridezuz.*row.kindfield = row.kind;
+    mods.ridezuz.*row.bonusfield = row.bonus;
+    CHECK();
+}
+
+void eatsnack(const Snack& row)
+{
+    if (!sure(row.prompt) || !canpay(row.price))
+        return;
+    Ridezuz& r = mods.ridezuz;
+    r.hp = qint16(r.hp + row.amount);
+    pay(row.price);
+    checkstats();
+}
+
+void eatbar(const Snack& row)
+{
+    if (!sure(row.prompt))
+        return;
+    Ridezuz& r = mods.ridezuz;
+    if (r.maxhp == 999) {
+        platform().msgbox(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
+                          QStringLiteral("Ridezuz MAXHP full"), Buttons::ok, Icon::none);
+        return;
+    }
+    if (!canpay(row.price))
+        return;
+    pay(row.price);
+    r.maxhp = qint16(r.maxhp + row.amount);
+    checkstats();
+}
+
+void research(const Skill& row)
+{
+    if (!sure(row.prompt) || !canpay(row.price))
+        return;
+    runtraining(10);
+    platform().msgbox(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"), Buttons::ok,
+                      Icon::none);
+    pay(row.price);
+    mods.ridezuz.*row.flag = vbtrue;
+    CHECK();
+}
+
+} // namespace
+
 CommandRows storecommands()
 {
-    return {};
+    CommandRows rows;
+    for (const Equipment& row : equipment)
+        rows.push_back({QString::fromLatin1(row.item), [&row] { buyequipment(row); }});
+    for (const Snack& row : hpsnacks)
+        rows.push_back({QString::fromLatin1(row.item), [&row] { eatsnack(row); }});
+    for (const Snack& row : bars)
+        rows.push_back({QString::fromLatin1(row.item), [&row] { eatbar(row); }});
+    for (const Skill& row : skills)
+        rows.push_back({QString::fromLatin1(row.item), [&row] { research(row); }});
+    return rows;
 }
