@@ -1,7 +1,10 @@
 #!/bin/sh
-# Builds the chicken file fuzzer (by hand, not part of the game's build):
-#   fuzz/build.sh [output]   then   ./fuzz_loader -max_len=4096 corpus/ ../tests/corpus/
-# Needs clang and libclang-rt-14-dev.
+# Builds the chicken file fuzzer by hand; it is not part of the game's build.
+# Needs clang and libclang-rt-14-dev. Then, from a scratch folder:
+#   mkdir corpus && cp <checkout>/tests/corpus/* corpus/
+#   ./fuzz_loader -max_total_time=600 -max_len=8192 -dict=<checkout>/fuzz/chicken.dict corpus
+# and keep the few inputs worth keeping in tests/corpus/ as ok-<what> (loads) or
+# bad-<what> (refused): the chicken file test replays them.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")

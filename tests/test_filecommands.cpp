@@ -1,0 +1,170 @@
+// Save Game, Load Game, Export Game and Import Game as the player meets them:
+// cue, question, file choice, and what ends up on disk and in the game.
+
+#include "harness.h"
+
+#include "persist/chickenfile.h"
+#include "windows/title/frmtitle.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir disk; // stands in for the removable disk the player picks
+
+    QString gamefile() const { return QDir(scripted().folder).filePath(QStringLiteral("ridezuz.dat")); }
+    QString diskfile() const { return QDir(disk.path()).filePath(QStringLiteral("ridezuz.dat")); }
+
+    static void writefile(const QString& path, const Ridezuz& chicken)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(writechicken(file, chicken, 3, 17));
+    }
+
+private slots:
+    void init()
+    {
+        freshgame();
+        QVERIFY(disk.isValid());
+    }
+    void cleanup()
+    {
+        QVERIFY(scripted().scriptdone());
+        QFile::remove(gamefile());
+        QFile::remove(diskfile());
+    }
+
+    void sequences_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("choice"); // the file dialog's answer: "-" no dialog, "" Cancel
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("gamepath"); // afterwards: "cue only" (the open cue's folder), "folder" or "disk"
+
+        const QString save = QStringLiteral("box Save Ridezuz? | Are you sure you want to save your chicken?");
+        const QString load = QStringLiteral("box Load Ridezuz? | Are you sure you want to load your chicken?");
+        const QString exportq = QStringLiteral("box Export Ridezuz? | About to export your chicken to a disk.  Continue?");
+        const QString importq =
+            QStringLiteral("box Import Ridezuz? | About to import a chicken from disk A:\\.  Continue?");
+        const QStringList saved{"busy on", "busy off", "box Ridezuz Saved | Your chicken has been saved."};
+        const QString cue = QStringLiteral("cue 0.wav");
+        const QString disk = diskfile();
+
+        QTest::newRow("Save, No") << "mnusave" << false << "-" << QStringList{cue, save} << "cue only";
+        QTest::newRow("Save, Yes") << "mnusave" << true << "-" << QStringList{cue, save} + saved << "folder";
+        QTest::newRow("Load, No") << "mnuload" << false << "-" << QStringList{cue, load} << "cue only";
+        QTest::newRow("Load, Yes") << "mnuload" << true << "-" << QStringList{cue, load} << "folder";
+        QTest::newRow("Export, No") << "mnuexport" << false << "-" << QStringList{cue, exportq} << "cue only";
+        QTest::newRow("Export, Cancel") << "mnuexport" << true << ""
+                                        << QStringList{cue, exportq, "savefile Export Ridezuz"} << "cue only";
+        QTest::newRow("Export, Yes") << "mnuexport" << true << disk
+                                     << QStringList{cue, exportq, "savefile Export Ridezuz"} + saved << "disk";
+        QTest::newRow("Import, No") << "mnuimport" << false << "-" << QStringList{cue, importq} << "cue only";
+        QTest::newRow("Import, Cancel") << "mnuimport" << true << ""
+                                        << QStringList{cue, importq, "openfile Import Ridezuz"} << "cue only";
+        QTest::newRow("Import, Yes") << "mnuimport" << true << disk
+                                     << QStringList{cue, importq, "openfile Import Ridezuz"} << "disk";
+    }
+    void sequences()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, yes);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, gamepath);
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki"));
+        Ridezuz stored = mods.ridezuz;
+        stored.name = QStringLiteral("Stored Hen");
+        writefile(gamefile(), stored);
+        writefile(diskfile(), stored);
+        const QByteArray ondisk = [this] {
+            QFile file(diskfile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        scripted().answer(yes ? Answer::yes : Answer::no);
+        if (choice != QLatin1String("-"))
+            scripted().choose(choice);
+        if (expected.last().startsWith(QLatin1String("box Ridezuz Saved")))
+            scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        menus::item(item)->trigger();
+
+        QCOMPARE(scripted().events, expected);
+        QCOMPARE(scripted().boxes.first().buttons, Buttons::yesno);
+        QCOMPARE(scripted().boxes.first().icon, Icon::none);
+        const QString path = gamepath == QLatin1String("folder") ? gamefile()
+                             : gamepath == QLatin1String("disk") ? diskfile()
+                                                                 : QDir(scripted().folder).path() + QLatin1Char('/');
+        QCOMPARE(mods.gamepath, path);
+        const bool loads = gamepath != QLatin1String("cue only") && (item == QLatin1String("mnuload")
+                                                                    || item == QLatin1String("mnuimport"));
+        QCOMPARE(mods.ridezuz.name, loads ? stored.name : QStringLiteral("Kiki"));
+        if (item == QLatin1String("mnuexport") && gamepath == QLatin1String("cue only")) {
+            QFile file(diskfile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), ondisk);
+        }
+    }
+
+    // What one command writes, its partner reads back.
+    void savedchickencomesback_data()
+    {
+        QTest::addColumn<QString>("saveitem");
+        QTest::addColumn<QString>("loaditem");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("Save Game, Load Game") << "mnusave" << "mnuload" << false;
+        QTest::newRow("Export Game, Import Game") << "mnuexport" << "mnuimport" << true;
+    }
+    void savedchickencomesback()
+    {
+        QFETCH(QString, saveitem);
+        QFETCH(QString, loaditem);
+        QFETCH(bool, dialog);
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki, \"the\" Hen "));
+        mods.ridezuz.wins = 60;
+        mods.ridezuz.pecking = vbtrue;
+        unlockmenus();
+        scripted().answer(Answer::yes);
+        if (dialog)
+            scripted().choose(diskfile());
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        menus::item(saveitem)->trigger();
+        QVERIFY(QFile::exists(dialog ? diskfile() : gamefile()));
+
+        // A fresh run: nothing in the game, the menus locked.
+        freshgame();
+        scripted().answer(Answer::yes);
+        if (dialog)
+            scripted().choose(diskfile());
+        menus::item(loaditem)->trigger();
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki, \"the\" Hen "));
+        QCOMPARE(mods.ridezuz.wins, qint16(60));
+        QCOMPARE(mods.ridezuz.pecking, vbtrue);
+        QCOMPARE(mods.ridezuz.money, qint16(300));
+        QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
+        QVERIFY(menus::item(QStringLiteral("mnuworld"))->isEnabled());
+        QVERIFY(menus::item(QStringLiteral("mnulearnpecking"))->isChecked());
+    }
+
+    void loadwithoutafileinthegamefolder()
+    {
+        frmtitle title;
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        QCOMPARE(scripted().events.last(), QStringLiteral("box Error | An error has occured loading the file."));
+        QVERIFY(!menus::item(QStringLiteral("mnusave"))->isEnabled());
+        QVERIFY(mods.ridezuz.name.isEmpty());
+    }
+};
+
+ZEMBROLT_TEST_MAIN(FileCommandsTest)
+#include "test_filecommands.moc"
