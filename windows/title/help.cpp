@@ -1,6 +1,60 @@
 #include "windows/title/commands.h"
 
+#include "core/mods.h"
+#include "core/passcode.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "sound/cues.h"
+#include "windows/splash/frmquennick.h"
+#include "windows/title/frmtitle.h"
+#include "windows/trainer/frmtrainer.h"
+
+namespace {
+
+// The help page opens in the desktop's program for it; the main window makes way.
+void howtoplay()
+{
+    if (frmtitle* main = frmtitle::current())
+        main->showMinimized();
+    apppath();
+    mods.gamepath = shortpath(mods.gamepath + QStringLiteral("readme.htm"));
+    // A missing page leaves nothing to open.
+    if (mods.gamepath.isEmpty() || !platform().opendocument(mods.gamepath))
+        platform().msgbox(QStringLiteral("Unable to run the command, either the file was not found or your probably "
+                                         "using WindowsNT"),
+                          QString(), Buttons::ok, Icon::none);
+}
+
+void about()
+{
+    playopen();
+    platform().msgbox(QStringLiteral("Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, "
+                                     "and find updates and other games at https://www.example.org/zembrolt."),
+                      QStringLiteral("About Zembrolt:"), Buttons::ok, Icon::none);
+    frmquennick splash;
+    if (splash.loadedok())
+        platform().showmodal(&splash);
+}
+
+// Only the passcode from the ending window, exactly as shown, opens the trainer.
+void usetrainer()
+{
+    const QString answer = platform().inputbox(
+        QStringLiteral("So you want to use the trainer?  Enter the passcode first:"), QStringLiteral("Enter Passcode"),
+        QStringLiteral("I dunno what my passcode is!  I didn't beat zembrolt yet!"));
+    if (answer != passcode())
+        return;
+    frmtrainer trainer;
+    platform().showmodal(&trainer);
+}
+
+} // namespace
+
 CommandRows helpcommands()
 {
-    return {};
+    return {
+        {QStringLiteral("mnuhowplay"), howtoplay},
+        {QStringLiteral("mnuabout"), about},
+        {QStringLiteral("mnuhowtogettrainer"), usetrainer},
+    };
 }

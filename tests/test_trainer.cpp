@@ -1,0 +1,356 @@
+// Use Trainer: the passcode gate, and the trainer window with its bars, name box,
+// random chicken and closing query.
+
+#include "harness.h"
+
+#include "core/passcode.h"
+#include "windows/title/frmtitle.h"
+#include "windows/trainer/frmtrainer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+
+namespace {
+
+const int indices[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+
+const QString query = QStringLiteral("box Exit the trainer? | Do you wish to use this chicken?");
+
+// Every field the trainer can touch, with the edited mark, as one comparable list.
+QStringList fields(const Ridezuz& r)
+{
+    QStringList out{r.name};
+    for (qint16 value : {r.attack, r.defense, r.speed, r.behavior, r.points, r.wins, r.money, r.hp, r.maxhp,
+                         r.portrait, r.weapon, r.armor, r.edited, r.weaponbonus, r.armorbonus, r.pecking, r.combos})
+        out << QString::number(value);
+    return out;
+}
+
+// The values of the bars in index order, then the name box.
+QStringList shown(frmtrainer* w)
+{
+    QStringList out;
+    for (int i : indices)
+        out << QString::number(w->scroll1[i]->value());
+    out << w->Text1->text();
+    return out;
+}
+
+// Every bar one step away from where it stands, and a new name.
+void moveeverything(frmtrainer* w)
+{
+    for (int i : indices) {
+        QScrollBar* bar = w->scroll1[i];
+        bar->setValue(bar->value() < bar->maximum() ? bar->maximum() : bar->minimum());
+    }
+    w->Text1->setText(QStringLiteral("Changed"));
+}
+
+// Use Trainer with the passcode; inside the window act() runs, and the closing
+// query gets the answer given.
+void opentrainer(Answer closing, const std::function<void(frmtrainer*)>& act)
+{
+    scripted().type(passcode(), QStringLiteral("Enter Passcode"));
+    scripted().answer(closing, QStringLiteral("Exit the trainer?"));
+    scripted().onmodal(QStringLiteral("frmtrainer"), [act](QDialog* w) { act(static_cast<frmtrainer*>(w)); });
+    menus::item(QStringLiteral("mnuhowtogettrainer"))->trigger();
+}
+
+} // namespace
+
+class TrainerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        freshgame();
+        title = new frmtitle;
+        givechicken();
+    }
+    void cleanup()
+    {
+        delete title;
+        QVERIFY(scripted().scriptdone());
+    }
+
+    void gate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("exact") << passcode() << true;
+        QTest::newRow("lower case") << passcode().toLower() << false;
+        QTest::newRow("leading blank") << QLatin1Char(' ') + passcode() << false;
+        QTest::newRow("trailing blank") << passcode() + QLatin1Char(' ') << false;
+        QTest::newRow("default text") << "I dunno what my passcode is!  I didn't beat zembrolt yet!" << false;
+        QTest::newRow("cancel") << QString() << false;
+    }
+    void gate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        const QStringList before = fields(mods.ridezuz);
+        scripted().type(typed, QStringLiteral("Enter Passcode"));
+        if (opens)
+            scripted().answer(Answer::no, QStringLiteral("Exit the trainer?"));
+        menus::item(QStringLiteral("mnuhowtogettrainer"))->trigger();
+
+        QStringList expected{QStringLiteral("input Enter Passcode | So you want to use the trainer?  Enter the "
+                                            "passcode first: | I dunno what my passcode is!  I didn't beat "
+                                            "zembrolt yet!")};
+        if (opens)
+            expected << QStringLiteral("modal frmtrainer") << query;
+        QCOMPARE(scripted().events, expected);
+        QCOMPARE(fields(mods.ridezuz), before);
+    }
+
+    void loadshowsthechicken()
+    {
+        Ridezuz& r = mods.ridezuz;
+        r.wins = 37;
+        r.weapon = 2;
+        r.armor = 5;
+        frmtrainer w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zembrolt Trainer"));
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(shown(&w), (QStringList{"3", "2", "3", "45", "7", "37", "300", "12", "12", "4", "2", "5", "Kiki"}));
+        for (int i : indices)
+            QCOMPARE(w.Label1[i]->text(), QString::number(w.scroll1[i]->value()));
+        QVERIFY(!w.findChild<QScrollBar*>(QStringLiteral("scroll1_9")));
+    }
+
+    void labelsfolloweverychange()
+    {
+        frmtrainer w;
+        for (int i : indices) {
+            QScrollBar* bar = w.scroll1[i];
+            for (int value : {bar->maximum(), bar->minimum(), (bar->minimum() + bar->maximum()) / 2}) {
+                bar->setValue(value);
+                QCOMPARE(w.Label1[i]->text(), QString::number(value));
+            }
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(w.Label1[i]->text(), QString::number(bar->value()));
+        }
+    }
+
+    // Every way of closing asks once; Yes takes what the window shows.
+    void closingasksonce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("exit shortcut") << "ctrl+x";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("left open") << "none";
+    }
+    void closingasksonce()
+    {
+        QFETCH(QString, way);
+        QStringList values;
+        opentrainer(Answer::yes, [&](frmtrainer* w) {
+            moveeverything(w);
+            values = shown(w);
+            w->activateWindow();
+            if (way == QLatin1String("exit"))
+                w->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
+            else if (way == QLatin1String("ctrl+x")) {
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+            }
+            else if (way == QLatin1String("close"))
+                w->close();
+            else if (way == QLatin1String("escape"))
+                QTest::keyClick(w, Qt::Key_Escape);
+            if (way != QLatin1String("none"))
+                QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(scripted().events.count(query), 1);
+        const Ridezuz& r = mods.ridezuz;
+        QCOMPARE(r.edited, qint16(1));
+        QCOMPARE((QStringList{QString::number(r.attack), QString::number(r.defense), QString::number(r.speed),
+                              QString::number(r.behavior), QString::number(r.points), QString::number(r.wins),
+                              QString::number(r.money), QString::number(r.hp), QString::number(r.maxhp),
+                              QString::number(r.portrait), QString::number(r.weapon), QString::number(r.armor),
+                              r.name}),
+                 values);
+    }
+
+    void noaftermovingeverybarchangesnothing()
+    {
+        const QStringList before = fields(mods.ridezuz);
+        opentrainer(Answer::no, [](frmtrainer* w) {
+            moveeverything(w);
+            w->mnugeneraterandomchicken_click();
+            w->mnuexit_click();
+        });
+        QCOMPARE(fields(mods.ridezuz), before);
+    }
+
+    void yeswithoutachangemarksthechicken()
+    {
+        QStringList expected = fields(mods.ridezuz);
+        expected[13] = QStringLiteral("1"); // edited
+        opentrainer(Answer::yes, [](frmtrainer*) {});
+        QCOMPARE(fields(mods.ridezuz), expected);
+    }
+
+    // Ctrl+N in the trainer is its own command, not the main window's New Game.
+    void randomchickenfromthedraws()
+    {
+        QStringList values;
+        opentrainer(Answer::no, [&](frmtrainer* w) {
+            for (double r : {0.0, 0.999999, 0.5, 0.25, 0.0101, 0.999999, 0.0, 0.999999, 0.5})
+                scripted().draw(r);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+            values = shown(w);
+        });
+        QCOMPARE(values, (QStringList{"1", "100", "51", "26", "2", "0", "300", "999", "999", "1", "6", "4", "Kiki"}));
+        QCOMPARE(scripted().events.count(), 3); // the passcode, the window, the closing query
+    }
+
+    void randomchickenovermanydraws()
+    {
+        mods.ridezuz.wins = 77;
+        frmtrainer w;
+        for (int round = 0; round < 2000; ++round) {
+            w.mnugeneraterandomchicken_click();
+            for (int i : {0, 1, 2, 3, 4})
+                QVERIFY(w.scroll1[i]->value() >= 1 && w.scroll1[i]->value() <= 100);
+            QVERIFY(w.scroll1[8]->value() >= 1 && w.scroll1[8]->value() <= 999);
+            QCOMPARE(w.scroll1[7]->value(), w.scroll1[8]->value());
+            QVERIFY(w.scroll1[10]->value() >= 1 && w.scroll1[10]->value() <= 15);
+            QVERIFY(w.scroll1[11]->value() >= 1 && w.scroll1[11]->value() <= 6);
+            QVERIFY(w.scroll1[12]->value() >= 1 && w.scroll1[12]->value() <= 6);
+            QCOMPARE(w.scroll1[5]->value(), 77);
+            QCOMPARE(w.scroll1[6]->value(), 300);
+            QCOMPARE(w.Text1->text(), QStringLiteral("Kiki"));
+        }
+    }
+
+    void valueoutsidearange_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shownvalue");
+        QTest::newRow("points 150") << 4 << 150 << 100;
+        QTest::newRow("money -20") << 6 << -20 << 0;
+        QTest::newRow("money 20000") << 6 << 20000 << 9990;
+        QTest::newRow("hp 0") << 7 << 0 << 1;
+        QTest::newRow("portrait 16") << 10 << 16 << 15;
+        QTest::newRow("weapon -1") << 11 << -1 << 0;
+    }
+    void valueoutsidearange()
+    {
+        QFETCH(int, index);
+        QFETCH(int, value);
+        QFETCH(int, shownvalue);
+        qint16 Ridezuz::*field = index == 4 ? &Ridezuz::points
+                                 : index == 6 ? &Ridezuz::money
+                                 : index == 7 ? &Ridezuz::hp
+                                 : index == 10 ? &Ridezuz::portrait
+                                               : &Ridezuz::weapon;
+        mods.ridezuz.*field = qint16(value);
+        opentrainer(Answer::no, [&](frmtrainer* w) {
+            QCOMPARE(w->scroll1[index]->value(), shownvalue);
+            QCOMPARE(w->Label1[index]->text(), QString::number(shownvalue));
+        });
+        QCOMPARE(int(mods.ridezuz.*field), value);
+    }
+
+    void universewaitsforunlockmenus()
+    {
+        opentrainer(Answer::yes, [](frmtrainer* w) { w->scroll1[5]->setValue(150); });
+        QCOMPARE(mods.ridezuz.wins, qint16(150));
+        QVERIFY(!menus::item(QStringLiteral("mnuuniverse"))->isVisible());
+        unlockmenus();
+        QVERIFY(menus::item(QStringLiteral("mnuuniverse"))->isVisible());
+    }
+
+    void oldweaponbonuskeptuntilcheckstats()
+    {
+        mods.ridezuz.weapon = 1;
+        mods.ridezuz.weaponbonus = equipmentbonus[1];
+        CHECK();
+        opentrainer(Answer::yes, [](frmtrainer* w) {
+            w->scroll1[11]->setValue(6);
+            w->scroll1[7]->setValue(500); // above the maximum of 12
+        });
+        QCOMPARE(mods.ridezuz.weapon, qint16(6));
+        QCOMPARE(mods.ridezuz.weaponbonus, equipmentbonus[1]);
+        QCOMPARE(mods.ridezuz.hp, qint16(500));
+        QVERIFY(menus::item(QStringLiteral("mnuwoodclaw"))->isChecked());
+        checkstats();
+        QCOMPARE(mods.ridezuz.weaponbonus, equipmentbonus[6]);
+        QCOMPARE(mods.ridezuz.hp, qint16(12));
+    }
+
+    void namebox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("typing stops at 20") << "" << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("cleared") << "Kiki" << "" << "";
+        QTest::newRow("markup stays text") << "<b>Kiki</b>" << "" << "<b>Kiki</b>";
+        QTest::newRow("long name from new game kept")
+            << "Sir Cluckington the Third of Coop" << "" << "Sir Cluckington the Third of Coop";
+    }
+    void namebox()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        mods.ridezuz.name = name;
+        opentrainer(Answer::yes, [&](frmtrainer* w) {
+            QCOMPARE(w->Text1->text(), name);
+            if (!typed.isEmpty() || name == QLatin1String("Kiki")) {
+                w->Text1->clear();
+                QTest::keyClicks(w->Text1, typed);
+            }
+        });
+        QCOMPARE(mods.ridezuz.name, stored);
+    }
+
+    void helpbox()
+    {
+        scripted().type(passcode(), QStringLiteral("Enter Passcode"));
+        scripted().answer(Answer::ok, QStringLiteral("Help"));
+        scripted().answer(Answer::no, QStringLiteral("Exit the trainer?"));
+        scripted().onmodal(QStringLiteral("frmtrainer"),
+                           [](QDialog* w) { w->findChild<QAction*>(QStringLiteral("mnuhelp"))->trigger(); });
+        menus::item(QStringLiteral("mnuhowtogettrainer"))->trigger();
+        QCOMPARE(scripted().boxes.first().prompt,
+                 QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
+                                "chicken.  Remember that any chickens created will not be able to enter "
+                                "multiplayer mode."));
+        QCOMPARE(scripted().boxes.first().icon, Icon::information);
+        QCOMPARE(scripted().boxes.first().buttons, Buttons::ok);
+    }
+
+    void menubar()
+    {
+        frmtrainer w;
+        QStringList lines;
+        for (QAction* top : w.menubar->actions()) {
+            lines << top->objectName() + QLatin1Char(' ') + top->text() + (top->menu() ? "" : " (acts)");
+            if (top->menu())
+                for (QAction* item : top->menu()->actions())
+                    lines << QStringLiteral("  ") + item->objectName() + QLatin1Char(' ')
+                                 + (item->isSeparator() ? QStringLiteral("-") : item->text()) + QLatin1Char(' ')
+                                 + item->shortcut().toString();
+        }
+        QCOMPARE(lines, (QStringList{"mnufile &File", "  mnugeneraterandomchicken &Generate Random Ridezuz Ctrl+N",
+                                     "   - ", "  mnuexit E&xit Ctrl+X", "mnuhelp &Help (acts)"}));
+    }
+
+private:
+    frmtitle* title = nullptr;
+};
+
+ZEMBROLT_TEST_MAIN(TrainerTest)
+#include "test_trainer.moc"

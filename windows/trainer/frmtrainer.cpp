@@ -1,0 +1,247 @@
+#include "windows/trainer/frmtrainer.h"
+
+#include "core/mods.h"
+#include "core/subs.h"
+#include "platform/platform.h"
+#include "windows/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One row a field: its bar's index, the caption, the chicken's field, the bar's
+// range, and where the caption, the value and the bar stand (twips).
+struct Row {
+    int index;
+    const char* caption;
+    qint16 Ridezuz::*field;
+    int minimum;
+    int maximum;
+    int captionleft;
+    int captiontop;
+    int valueleft;
+    int barleft;
+    int bartop;
+};
+
+const Row rows[] = {
+    {0, "Att:", &Ridezuz::attack, 1, 100, 480, 120, 1200, 480, 360},
+    {1, "Def:", &Ridezuz::defense, 1, 100, 480, 600, 1200, 480, 840},
+    {2, "Dex:", &Ridezuz::speed, 1, 100, 480, 1080, 1200, 480, 1320},
+    {3, "Beh:", &Ridezuz::behavior, 1, 100, 480, 1560, 1200, 480, 1800},
+    {4, "Pnt:", &Ridezuz::points, 0, 100, 480, 2040, 1200, 480, 2280},
+    {5, "Win:", &Ridezuz::wins, 0, 999, 480, 2520, 1200, 480, 2760},
+    {6, "$$$:", &Ridezuz::money, 0, 9990, 480, 3000, 1200, 480, 3240},
+    {7, "HP:", &Ridezuz::hp, 1, 999, 1800, 120, 2520, 1800, 360},
+    {8, "Max:", &Ridezuz::maxhp, 1, 999, 1800, 600, 2520, 1800, 840},
+    {10, "Pic:", &Ridezuz::portrait, 0, 15, 1800, 1080, 2520, 1800, 1320},
+    {11, "Wpn:", &Ridezuz::weapon, 0, 6, 1800, 1560, 2520, 1800, 1800},
+    {12, "Arm:", &Ridezuz::armor, 0, 6, 1800, 2040, 2520, 1800, 2280},
+};
+
+QString indexed(const char* name, int index)
+{
+    return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    l->setPalette(palette);
+    return l;
+}
+
+// The desktop's own colours for a control that stands on the backdrop.
+void plaincolours(QWidget* control)
+{
+    control->setPalette(QApplication::palette(control));
+}
+
+// The bars are only 9 pixels high: their thumbs stay small squares, as on the
+// narrow bars of old, instead of the desktop's long minimum thumb.
+class smallthumbs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarSliderMin)
+            return px(135);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// 1 .. n, from a fresh draw of the random source.
+int randomupto(int n)
+{
+    return static_cast<int>(std::floor(platform().random() * n)) + 1;
+}
+
+} // namespace
+
+frmtrainer::frmtrainer()
+{
+    setObjectName(QStringLiteral("frmtrainer"));
+    setWindowTitle(QStringLiteral("Zembrolt Trainer"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont windowfont = font();
+    windowfont.setPointSizeF(8.25);
+    setFont(windowfont);
+
+    menubar = new QMenuBar(this);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    menubar->setNativeMenuBar(false);
+    QMenu* mnufile = menubar->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnufile->menuAction()->setObjectName(QStringLiteral("mnufile"));
+    QAction* mnugeneraterandomchicken = mnufile->addAction(QStringLiteral("&Generate Random Ridezuz"));
+    mnugeneraterandomchicken->setObjectName(QStringLiteral("mnugeneraterandomchicken"));
+    mnugeneraterandomchicken->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    mnufile->addSeparator();
+    QAction* mnuexit = mnufile->addAction(QStringLiteral("E&xit"));
+    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    mnuexit->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    QAction* mnuhelp = menubar->addAction(QStringLiteral("&Help"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    connect(mnugeneraterandomchicken, &QAction::triggered, this, &frmtrainer::mnugeneraterandomchicken_click);
+    connect(mnuexit, &QAction::triggered, this, &frmtrainer::mnuexit_click);
+    connect(mnuhelp, &QAction::triggered, this, &frmtrainer::mnuhelp_click);
+
+    // The window's own drawing area, under the menu bar.
+    auto* backdrop = new QWidget(this);
+    backdrop->setObjectName(QStringLiteral("backdrop"));
+    backdrop->setFixedSize(px(3435), px(4155));
+    QPalette black = backdrop->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    backdrop->setPalette(black);
+    backdrop->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menubar);
+    layout->addWidget(backdrop);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont rowfont = arial(9.75, true);
+    auto* barstyle = new smallthumbs;
+    barstyle->setParent(this);
+    for (const Row& row : rows) {
+        QLabel* caption = label(backdrop, indexed("Label3", row.index), QString::fromLatin1(row.caption), rowfont,
+                                QColor(0, 192, 0));
+        caption->move(px(row.captionleft), px(row.captiontop));
+        caption->adjustSize();
+
+        QScrollBar* bar = new QScrollBar(Qt::Horizontal, backdrop);
+        bar->setObjectName(indexed("scroll1", row.index));
+        bar->setGeometry(px(row.barleft), px(row.bartop), px(1095), px(135));
+        bar->setRange(row.minimum, row.maximum);
+        bar->setSingleStep(1);
+        bar->setPageStep(std::max(1, (row.maximum - row.minimum) / 10));
+        bar->setStyle(barstyle);
+        plaincolours(bar);
+        scroll1[row.index] = bar;
+
+        Label1[row.index] = label(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont,
+                                  QColor(192, 192, 192));
+        Label1[row.index]->move(px(row.valueleft), px(row.captiontop));
+        Label1[row.index]->adjustSize();
+        connect(bar, &QScrollBar::valueChanged, this, [this, index = row.index] { scroll1_change(index); });
+    }
+
+    Text1 = new QLineEdit(backdrop);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(px(1800), px(3120), px(1215), px(285));
+    Text1->setFont(arial(8.25));
+    plaincolours(Text1);
+
+    Label2 = label(backdrop, QStringLiteral("Label2"),
+                   QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
+                   windowfont, QColor(255, 0, 0));
+    Label2->setGeometry(px(240), px(3600), px(3255), px(615));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    adjustSize();
+    centreonscreen(this);
+
+    // Load.
+    ontop(this);
+    fadeback(backdrop);
+    const Ridezuz& r = mods.ridezuz;
+    // A value outside a bar's range stands at the bar's nearest end.
+    for (const Row& row : rows)
+        scroll1[row.index]->setValue(r.*row.field);
+    // Typing stops at 20 characters; a longer name from New Game is shown whole.
+    Text1->setMaxLength(std::max<int>(20, r.name.size()));
+    Text1->setText(r.name);
+}
+
+void frmtrainer::scroll1_change(int index)
+{
+    Label1[index]->setText(QString::number(scroll1[index]->value()));
+    Label1[index]->adjustSize();
+}
+
+void frmtrainer::mnugeneraterandomchicken_click()
+{
+    for (int index = 0; index <= 4; ++index)
+        scroll1[index]->setValue(randomupto(100));
+    scroll1[8]->setValue(randomupto(999));
+    scroll1[7]->setValue(scroll1[8]->value());
+    scroll1[10]->setValue(randomupto(15));
+    scroll1[11]->setValue(randomupto(6));
+    scroll1[12]->setValue(randomupto(6));
+}
+
+void frmtrainer::mnuexit_click()
+{
+    close();
+}
+
+void frmtrainer::mnuhelp_click()
+{
+    platform().msgbox(QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
+                                     "chicken.  Remember that any chickens created will not be able to enter "
+                                     "multiplayer mode."),
+                      QStringLiteral("Help"), Buttons::ok, Icon::information);
+}
+
+void frmtrainer::closeEvent(QCloseEvent* event)
+{
+    const Answer answer = platform().msgbox(QStringLiteral("Do you wish to use this chicken?"),
+                                            QStringLiteral("Exit the trainer?"), Buttons::yesno, Icon::none);
+    if (answer == Answer::yes)
+        usechicken();
+    // Either answer closes the window.
+    event->accept();
+}
+
+void frmtrainer::reject()
+{
+    close();
+}
+
+void frmtrainer::usechicken()
+{
+    Ridezuz& r = mods.ridezuz;
+    r.edited = 1;
+    for (const Row& row : rows)
+        r.*row.field = static_cast<qint16>(scroll1[row.index]->value());
+    r.name = Text1->text();
+}
