@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# A whole game, played on a virtual screen only as a player plays it, with keys
+# and clicks, finding each window by its title: a new chicken, its status card,
+# a training, the store, a practice match won with Stop, a city match on Auto,
+# Save, quit, start again, Load. Screenshots of the main, status and fight
+# windows go to the build folder.
+set -euo pipefail
+program=$1
+build=$(dirname "$program")
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+shots=$build/screenshots
+mkdir -p "$shots"
+trap 'stop_xvfb; kill "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# The game folder is a copy, so the save file of this run stays in it.
+folder=$scratch/game
+mkdir "$folder"
+cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
+cp "$program" "$folder/zembrolt"
+save=$folder/ridezuz.dat
+name="Kiki Brawl"
+
+start_xvfb
+
+snap() { import -window "$1" "$shots/$2.png" 2>/dev/null || true; }
+
+# Answers a box of this title with a key (Return is Yes or OK, Escape is No).
+answer() {
+  local id
+  id=$(wait_window "$1" "${3:-10}") || fail "no box '$1'"
+  keys_to "$id" "$2"
+  wait_gone "$1" 5 || fail "box '$1' stayed"
+}
+
+# Answers every box of one of these titles until none comes for a while.
+answer_any() {
+  local found id title
+  while :; do
+    found=
+    for title in "$@"; do
+      if id=$(wait_window "$title" 1 2>/dev/null); then
+        keys_to "$id" Return
+        wait_gone "$title" 5 || fail "box '$title' stayed"
+        found=$title
+        break
+      fi
+    done
+    [ -n "$found" ] || return 0
+  done
+}
+
+start_game() {
+  (cd "$folder" && exec ./zembrolt) &
+  game=$!
+  main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "no main window"
+}
+
+# Opens a menu by its access key and chooses items by theirs.
+menu() {
+  keys_to "$main" "alt+$1"
+  sleep 0.3
+  shift
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+
+# Decodes one numeric line of the chicken file.
+field() {
+  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "$save"
+}
+
+start_game
+snap "$main" main
+
+# A new chicken: name, confirmation, portrait, then its status card.
+keys_to "$main" ctrl+n
+answer "Start a new chicken?" Return
+box=$(wait_window "Name your chicken" 5) || fail "no name box"
+type_to "$box" "$name"
+keys_to "$box" Return
+answer "Is this correct?" Return
+pics=$(wait_window "Click a portrait for your chicken:" 5) || fail "no portrait chooser"
+xdotool mousemove --window "$pics" 193 25 click 1
+status=$(wait_window "Status for: $name" 5) || fail "no status window after New Game"
+sleep 0.3
+snap "$status" status
+keys_to "$status" Escape
+wait_gone "Status for: $name" 5
+
+# Train once: Throw Rocks.
+menu t t
+answer "Are you sure?" Return
+wait_window "Training" 5 >/dev/null || fail "no training window"
+answer "Ridezuz HP Down" Return 10
+answer_any "Behavior Up"
+
+# The store: wooden claws, cloth armor and gummy bears.
+menu s w w
+answer "Are you sure?" Return
+menu s a c
+answer "Are you sure?" Return
+menu s s g
+answer "Are you sure?" Return
+
+# A practice match, won at once with Stop.
+menu n p
+answer "Are you sure?" Return
+fight=$(wait_window "FIGHT!" 5) || fail "no fight window"
+sleep 0.5
+snap "$fight" fight
+keys_to "$fight" alt+s
+answer "You win!" Return 10
+
+# A city match on Auto, to its end.
+menu n c
+answer "Are you sure?" Return
+fight=$(wait_window "FIGHT!" 5) || fail "no fight window for the city match"
+keys_to "$fight" alt+a
+wait_gone "FIGHT!" 600 || fail "the city match did not end"
+won=
+if id=$(wait_window "You win!" 5 2>/dev/null); then
+  keys_to "$id" Return
+  won=yes
+else
+  answer "Poor $name" Return 5
+fi
+answer_any "New Tournament Opened"
+
+# Save. A chicken that died in the city match cannot be saved: start another.
+if [ -z "$won" ]; then
+  keys_to "$main" ctrl+n
+  answer "Start a new chicken?" Return
+  box=$(wait_window "Name your chicken" 5)
+  type_to "$box" "$name"
+  keys_to "$box" Return
+  answer "Is this correct?" Return
+  pics=$(wait_window "Click a portrait for your chicken:" 5)
+  xdotool mousemove --window "$pics" 193 25 click 1
+  status=$(wait_window "Status for: $name" 5)
+  keys_to "$status" Escape
+fi
+keys_to "$main" ctrl+s
+answer "Save Ridezuz?" Return
+answer "Ridezuz Saved" Return
+[ -f "$save" ] || fail "no save file"
+
+# Quit with Yes, start again and load.
+keys_to "$main" ctrl+q
+answer "Exit the game?" Return
+wait "$game" || fail "the game did not end cleanly"
+game=
+start_game
+keys_to "$main" ctrl+l
+answer "Load Ridezuz?" Return
+keys_to "$main" F12
+wait_window "Status for: $name" 5 >/dev/null || fail "the loaded chicken is not $name"
+
+# The file holds the chicken the game showed.
+[ "$(sed -n 3p "$save" | tr -d '\r')" = "$name" ] || fail "the file does not name $name"
+[ "$(wc -l < "$save")" -eq 20 ] || fail "the file is not 20 lines"
+if [ -n "$won" ]; then
+  [ "$(field 12)" -eq 2 ] || fail "wins in the file: $(field 12), expected 2"
+  [ "$(field 13)" -eq 130 ] || fail "money in the file: $(field 13), expected 130"
+  [ "$(field 15)" -eq 1 ] || fail "weapon in the file: $(field 15), expected 1"
+  [ "$(field 16)" -eq 1 ] || fail "armor in the file: $(field 16), expected 1"
+else
+  [ "$(field 12)" -eq 0 ] && [ "$(field 13)" -eq 300 ] || fail "the new chicken's file is wrong"
+fi
+[ "$(field 11)" -eq 3 ] || fail "portrait in the file: $(field 11), expected 3"
+echo "a whole game played: won city match: ${won:-no}"
