@@ -4,7 +4,7 @@
 #include "core/passcode.h"
 #include "core/subs.h"
 #include "windows/pictures.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,14 +15,8 @@ namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = textlabel(parent, name, text, font, colour);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
     return l;
 }
 
@@ -34,13 +28,8 @@ frmend::frmend()
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(px(4680), px(3195));
-    QFont windowfont = font();
-    windowfont.setPointSizeF(8.25);
-    setFont(windowfont);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    const QFont windowfont = setwindowfont(this);
+    paintbackground(this, Qt::black);
 
     Label1 = label(this, QStringLiteral("Label1"),
                    QStringLiteral("Congratulations!  You have proved worthy and earned the trophy for the Zembrolt "
@@ -53,14 +42,9 @@ frmend::frmend()
                    QColor(255, 0, 0));
     Label3->setGeometry(px(360), px(1560), px(3975), px(255));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(px(2040), px(2160), px(495), px(495));
+    Picture1 = picturebox(this, QStringLiteral("Picture1"), twipsrect(2040, 2160, 495, 495));
+    Picture1->setScaledContents(false); // the 32 x 32 trophy sits in the middle, unscaled
     Picture1->setAlignment(Qt::AlignCenter);
-    QPalette picture = Picture1->palette();
-    picture.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(picture);
-    Picture1->setAutoFillBackground(true);
     Picture1->setPixmap(gamepicture(QStringLiteral("trophy.svg"), QSize(32, 32)));
 
     QFont bold = windowfont;

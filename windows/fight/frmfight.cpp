@@ -5,7 +5,7 @@
 #include "sound/cues.h"
 #include "windows/ending/winmatch.h"
 #include "windows/pictures.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,13 +22,7 @@ const QColor silver(192, 192, 192);
 // A transparent label in the game's silver lettering.
 QLabel* silverlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left, int top)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, silver);
-    label->setPalette(palette);
+    QLabel* label = textlabel(parent, name, text, font, silver);
     label->move(px(left), px(top));
     label->adjustSize();
     return label;
@@ -43,14 +37,7 @@ void settext(QLabel* label, const QString& text)
 
 QLabel* portrait(QWidget* parent, const QString& name, int top)
 {
-    auto* pic = new QLabel(parent);
-    pic->setObjectName(name);
-    pic->setGeometry(px(240), px(top), px(735), px(735));
-    QPalette palette = pic->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    pic->setPalette(palette);
-    pic->setAutoFillBackground(true);
-    pic->setScaledContents(true);
+    QLabel* pic = picturebox(parent, name, twipsrect(240, top, 735, 735));
     pic->setToolTip(QStringLiteral("Ridezuz Portrait"));
     return pic;
 }
@@ -128,13 +115,8 @@ frmfight::frmfight()
     setWindowTitle(QStringLiteral("FIGHT!"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(px(3825), px(3570));
-    QFont windowfont = font();
-    windowfont.setPointSizeF(8.25);
-    setFont(windowfont);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setwindowfont(this);
+    paintbackground(this, Qt::black);
 
     const QFont labelfont = arial(9.75, true);
     pic[0] = portrait(this, QStringLiteral("pic0"), 360);

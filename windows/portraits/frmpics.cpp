@@ -4,7 +4,7 @@
 #include "core/subs.h"
 #include "sound/cues.h"
 #include "windows/pictures.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,10 +28,7 @@ frmpics::frmpics()
     setWindowTitle(QStringLiteral("Click a portrait for your chicken:"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(4125), px(2445));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::WindowText));
-    setPalette(background);
-    setAutoFillBackground(true);
+    paintbackground(this, QApplication::palette("QMenu").color(QPalette::WindowText));
 
     for (int index = 0; index < 16; ++index) {
         QLabel* image = new QLabel(this);

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QLabel>
 
@@ -16,15 +16,9 @@ namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, double points, bool italic, int left, int top)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
     QFont font = arial(points, true);
     font.setItalic(italic);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    l->setPalette(palette);
+    QLabel* l = textlabel(parent, QString::fromLatin1(name), text, font, QColor(0, 0, 128));
     l->adjustSize();
     l->move(px(left), px(top));
     return l;
@@ -38,10 +32,7 @@ frmquennick::frmquennick()
     setWindowTitle(QStringLiteral("Zembrolt"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(px(5955), px(1170));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    paintbackground(this, Qt::black);
 
     auto* pic = new QLabel(this);
     pic->setObjectName(QStringLiteral("pic"));

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "sound/cues.h"
 #include "windows/pictures.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,13 +43,7 @@ const LabelRow rows[10] = {
 
 QLabel* statlabel(QWidget* parent, const LabelRow& row)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(row.name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(arial(9.75, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, row.colour);
-    label->setPalette(palette);
+    QLabel* label = textlabel(parent, QString::fromLatin1(row.name), QString(), arial(9.75, true), row.colour);
     label->move(px(row.left), px(row.top));
     label->setToolTip(QString::fromLatin1(row.tooltip));
     return label;
@@ -79,36 +73,19 @@ frmstatus::frmstatus()
     setObjectName(QStringLiteral("frmstatus"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(2310), px(3345));
-    QFont windowfont = font();
-    windowfont.setPointSizeF(8.25);
-    setFont(windowfont);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setwindowfont(this);
+    paintbackground(this, Qt::black);
 
-    pic = new QLabel(this);
-    pic->setObjectName(QStringLiteral("pic"));
-    pic->setGeometry(px(240), px(120), px(735), px(735));
-    QPalette picture = pic->palette();
-    picture.setColor(QPalette::Window, Qt::black);
-    pic->setPalette(picture);
-    pic->setAutoFillBackground(true);
-    pic->setScaledContents(true);
+    pic = picturebox(this, QStringLiteral("pic"), twipsrect(240, 120, 735, 735));
     pic->setToolTip(QStringLiteral("Ridezuz Portrait"));
 
     for (int row = 0; row < 10; ++row)
         rowlabel(row) = statlabel(this, rows[row]);
     Label1[6] = nullptr;
 
-    cheater = new QLabel(QStringLiteral("Cheater!"), this);
-    cheater->setObjectName(QStringLiteral("cheater"));
-    cheater->setTextFormat(Qt::PlainText);
+    cheater = textlabel(this, QStringLiteral("cheater"), QStringLiteral("Cheater!"), arial(9.75, true),
+                        QColor(255, 0, 0));
     cheater->setAlignment(Qt::AlignCenter);
-    cheater->setFont(arial(9.75, true));
-    QPalette red = cheater->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    cheater->setPalette(red);
     cheater->setGeometry(px(1200), px(480), px(975), px(255));
     cheater->setVisible(false);
 

@@ -7,7 +7,7 @@
 #include "sound/cues.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,10 +29,7 @@ frmtitle::frmtitle()
 
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
-    QPalette black = picture->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    picture->setPalette(black);
-    picture->setAutoFillBackground(true);
+    paintbackground(picture, Qt::black);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFixedSize(302, 96);
     picture->setPixmap(gamepicture(QStringLiteral("title.svg"), QSize(302, 96)));

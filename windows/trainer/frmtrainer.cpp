@@ -3,7 +3,7 @@
 #include "core/mods.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,18 +56,6 @@ QString indexed(const char* name, int index)
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    return l;
-}
-
 // The desktop's own colours for a control that stands on the backdrop.
 void plaincolours(QWidget* control)
 {
@@ -100,9 +88,7 @@ frmtrainer::frmtrainer()
     setWindowTitle(QStringLiteral("Zembrolt Trainer"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont windowfont = font();
-    windowfont.setPointSizeF(8.25);
-    setFont(windowfont);
+    const QFont windowfont = setwindowfont(this);
 
     menubar = new QMenuBar(this);
     menubar->setObjectName(QStringLiteral("menubar"));
@@ -127,10 +113,7 @@ frmtrainer::frmtrainer()
     auto* backdrop = new QWidget(this);
     backdrop->setObjectName(QStringLiteral("backdrop"));
     backdrop->setFixedSize(px(3435), px(4155));
-    QPalette black = backdrop->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    backdrop->setPalette(black);
-    backdrop->setAutoFillBackground(true);
+    paintbackground(backdrop, Qt::black);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -142,7 +125,7 @@ frmtrainer::frmtrainer()
     auto* barstyle = new smallthumbs;
     barstyle->setParent(this);
     for (const Row& row : rows) {
-        QLabel* caption = label(backdrop, indexed("Label3", row.index), QString::fromLatin1(row.caption), rowfont,
+        QLabel* caption = textlabel(backdrop, indexed("Label3", row.index), QString::fromLatin1(row.caption), rowfont,
                                 QColor(0, 192, 0));
         caption->move(px(row.captionleft), px(row.captiontop));
         caption->adjustSize();
@@ -157,7 +140,7 @@ frmtrainer::frmtrainer()
         plaincolours(bar);
         scroll1[row.index] = bar;
 
-        Label1[row.index] = label(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont,
+        Label1[row.index] = textlabel(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont,
                                   QColor(192, 192, 192));
         Label1[row.index]->move(px(row.valueleft), px(row.captiontop));
         Label1[row.index]->adjustSize();
@@ -170,9 +153,9 @@ frmtrainer::frmtrainer()
     Text1->setFont(arial(8.25));
     plaincolours(Text1);
 
-    Label2 = label(backdrop, QStringLiteral("Label2"),
-                   QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
-                   windowfont, QColor(255, 0, 0));
+    Label2 = textlabel(backdrop, QStringLiteral("Label2"),
+                       QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
+                       windowfont, QColor(255, 0, 0));
     Label2->setGeometry(px(240), px(3600), px(3255), px(615));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,7 +3,7 @@
 #include "core/mods.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,10 +31,7 @@ frmprogress::frmprogress()
     // No border, no title bar, kept out of the taskbar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(px(4500), px(720));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    paintbackground(this, Qt::black);
 
     // The bar is drawn a little wider than the window, so its right end is cut off.
     ProgressBar1 = new QProgressBar(this);
@@ -44,15 +41,10 @@ frmprogress::frmprogress()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    Label1 = new QLabel(QStringLiteral("(Training Ridezuz)"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = textlabel(this, QStringLiteral("Label1"), QStringLiteral("(Training Ridezuz)"), arial(12, true),
+                       QColor(192, 0, 0));
     Label1->setGeometry(0, px(360), px(4455), px(375));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFont(arial(12, true));
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    Label1->setPalette(red);
 
     centreonscreen(this);
 

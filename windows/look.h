@@ -1,0 +1,41 @@
+#pragma once
+// How the game's windows are drawn up: layouts in twips (15 twips make one
+// logical pixel), the fonts, and the small pieces every window is built from.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QColor;
+class QLabel;
+class QWidget;
+
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+// A rectangle given in twips.
+inline QRect twipsrect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The game's lettering (Liberation Sans stands in for Arial).
+QFont arial(double points, bool bold = false);
+
+// The window's own font at 8.25 points, which its buttons and plain labels use.
+QFont setwindowfont(QWidget* window);
+
+// Fills the widget's background with one colour.
+void paintbackground(QWidget* widget, const QColor& colour);
+
+// A transparent label showing its text exactly as given, in a font and colour.
+QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  const QColor& colour);
+
+// A black picture box without border, its picture scaled to fit.
+QLabel* picturebox(QWidget* parent, const QString& name, const QRect& geometry);
+
+// Places a window in the middle of the screen (call once its size is set).
+void centreonscreen(QWidget* window);
