@@ -5,7 +5,7 @@
 
 #include "windows/portraits/frmpics.h"
 #include "windows/title/frmtitle.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QAction>
 #include <QDialog>

@@ -6,7 +6,7 @@
 #include "sound/cues.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
-#include "windows/twips.h"
+#include "windows/look.h"
 
 #include <QAction>
 #include <QLabel>
