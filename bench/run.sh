@@ -19,17 +19,25 @@ start_xvfb
 now() { date +%s%N; }
 
 # Start-up: from the process start to the splash on screen, and to the main window.
+seen() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 start=$(now)
 "$build/zembrolt" &
 game=$!
-while ! xdotool search --onlyvisible --name '^Zembrolt$' >/dev/null 2>&1; do sleep 0.005; done
-splash=$(now)
-while ! xdotool search --onlyvisible --name '^Zembrolt! - Version 2.15$' >/dev/null 2>&1; do sleep 0.005; done
-main=$(now)
+splash=
+main=
+deadline=$((start + 20000000000))
+while [ -z "$main" ] && [ "$(now)" -lt "$deadline" ]; do
+  [ -z "$splash" ] && seen '^Zembrolt$' && splash=$(now)
+  seen '^Zembrolt! - Version 2.15$' && main=$(now)
+done
 kill "$game"
 wait "$game" 2>/dev/null || true
-printf 'start-up to splash\t%d ms\n' $(((splash - start) / 1000000))
-printf 'start-up to main window\t%d ms (of which the splash is 2200 ms)\n' $(((main - start) / 1000000))
+if [ -n "$splash" ]; then
+  printf 'start-up to splash\t%d ms\n' $(((splash - start) / 1000000))
+else
+  printf 'start-up to splash\tnot seen\n'
+fi
+printf 'start-up to main window\t%s ms (of which the splash is 2200 ms)\n' "$([ -n "$main" ] && echo $(((main - start) / 1000000)) || echo 'not seen in 20 000')"
 
 for mode in pace training fightcpu idlecpu session floor cue; do
   "$build/zembrolt_bench" "$mode"
