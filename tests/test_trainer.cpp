@@ -289,29 +289,39 @@ private slots:
         QCOMPARE(mods.ridezuz.hp, qint16(12));
     }
 
+    // The player deletes `erase` characters from the end of the name shown, then types.
     void namebox_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("erase");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("typing stops at 20") << "" << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("cleared") << "Kiki" << "" << "";
-        QTest::newRow("markup stays text") << "<b>Kiki</b>" << "" << "<b>Kiki</b>";
-        QTest::newRow("long name from new game kept")
-            << "Sir Cluckington the Third of Coop" << "" << "Sir Cluckington the Third of Coop";
+        const QString longname = QStringLiteral("Sir Cluckington the Third of Coop");
+        QTest::newRow("typing stops at 20") << "" << 0 << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("cleared") << "Kiki" << 4 << "" << "";
+        QTest::newRow("markup stays text") << "<b>Kiki</b>" << 0 << "" << "<b>Kiki</b>";
+        QTest::newRow("long name from new game kept") << longname << 0 << "" << longname;
+        QTest::newRow("long name: nothing more can be typed") << longname << 0 << "XYZ" << longname;
+        QTest::newRow("long name shortened: still nothing more")
+            << longname << 3 << "XYZ" << longname.chopped(3);
+        QTest::newRow("long name cleared: typing stops at 20")
+            << longname << int(longname.size()) << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("long name cut to 18: two more") << longname << int(longname.size()) - 18 << "XYZ"
+                                                       << longname.left(18) + "XY";
     }
     void namebox()
     {
         QFETCH(QString, name);
+        QFETCH(int, erase);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         mods.ridezuz.name = name;
         opentrainer(Answer::yes, [&](frmtrainer* w) {
             QCOMPARE(w->Text1->text(), name);
-            if (!typed.isEmpty() || name == QLatin1String("Kiki")) {
-                w->Text1->clear();
-                QTest::keyClicks(w->Text1, typed);
-            }
+            QTest::keyClick(w->Text1, Qt::Key_End);
+            for (int i = 0; i < erase; ++i)
+                QTest::keyClick(w->Text1, Qt::Key_Backspace);
+            QTest::keyClicks(w->Text1, typed);
         });
         QCOMPARE(mods.ridezuz.name, stored);
     }

@@ -170,8 +170,11 @@ frmtrainer::frmtrainer()
     // A value outside a bar's range stands at the bar's nearest end.
     for (const Row& row : rows)
         scroll1[row.index]->setValue(r.*row.field);
-    // Typing stops at 20 characters; a longer name from New Game is shown whole.
+    // Typing stops at 20 characters. A longer name from New Game is shown whole
+    // and can be shortened, but nothing can be typed until it is under 20.
     Text1->setMaxLength(std::max<int>(20, r.name.size()));
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Text1->setMaxLength(std::max<int>(20, text.size())); });
     Text1->setText(r.name);
 }
 
