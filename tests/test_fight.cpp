@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 
 namespace {
@@ -59,6 +61,14 @@ void scriptblow(int strength, int strengthbound, int resistance, int resistanceb
     scripted().drawint(text, 1, 3);
     if (landed)
         scripted().drawint(1, 1, 5);
+}
+
+// The close a window system sends to a window (Alt+F4, say), not the game's own.
+void windowsystemclose(QWidget* w)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    static_cast<QObject*>(w)->event(&close);
 }
 
 } // namespace
@@ -488,13 +498,33 @@ private slots:
         });
     }
 
-    void escapedoesnotleave()
+    // The window has no close box: neither Escape nor the window system's close
+    // (Alt+F4) walks out of a match, only its own end closes it.
+    void cannotleave_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("window system close") << false;
+    }
+    void cannotleave()
+    {
+        QFETCH(bool, escape);
+        mods.ridezuz.hp = 2;
         fight([&](frmfight* w) {
-            QTest::keyClick(w, Qt::Key_Escape);
+            scriptblow(6, 6, 1, 7, 1, true);
+            w->opponentblow();
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                windowsystemclose(w);
             QVERIFY(w->isVisible());
-            QVERIFY(w->tmr1->isActive());
+            QVERIFY(w->tmr4->isActive());
+            scripted().answer(Answer::ok, QStringLiteral("Poor Kiki"));
+            w->tmr4_tick();
+            QVERIFY(!w->isVisible());
         });
+        QVERIFY(scripted().scriptdone());
+        QCOMPARE(scripted().events.last(), QStringLiteral("box Poor Kiki | Your chicken has died."));
     }
 
     // A whole automatic city match on the real timers, two fighters at speed

@@ -350,6 +350,12 @@ void frmfight::opponentblow()
 
 void frmfight::closeEvent(QCloseEvent* event)
 {
+    // The window has no close box: a close from the window system (Alt+F4)
+    // must not walk out of a match. Only the match's own end closes it.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     // An unloaded window ticks no more.
     for (QTimer* t : {tmr1, tmr2, tmr3, tmr4})
         t->stop();
