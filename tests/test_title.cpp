@@ -122,10 +122,35 @@ private slots:
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.Timer1->isActive());
         QCOMPARE(splash.Timer1->interval(), 2200);
+        QCOMPARE(splash.Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(splash.size(), QSize(397, 78));
         splash.show();
         splash.Timer1_tick();
         QVERIFY(!splash.isVisible());
+        QVERIFY(frmtitle::current());
+        QVERIFY(frmtitle::current()->isVisible());
+        delete frmtitle::current();
+    }
+
+    // The splash closed before its time (Escape, the desktop's close) hands over
+    // at once: the game must never be left running without a window.
+    void splashclosedearlyhandsover_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close") << false;
+    }
+    void splashclosedearlyhandsover()
+    {
+        QFETCH(bool, escape);
+        auto* splash = new frmquennick;
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        if (escape)
+            QTest::keyClick(splash, Qt::Key_Escape);
+        else
+            splash->close();
         QVERIFY(frmtitle::current());
         QVERIFY(frmtitle::current()->isVisible());
         delete frmtitle::current();

@@ -8,9 +8,9 @@
 #include "windows/look.h"
 
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
-#include <QTimer>
 
 namespace {
 
@@ -57,6 +57,7 @@ frmquennick::frmquennick()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setSingleShot(true);
     Timer1->setInterval(2200);
     connect(Timer1, &QTimer::timeout, this, &frmquennick::Timer1_tick);
@@ -80,4 +81,15 @@ void frmquennick::Timer1_tick()
     Timer1->stop();
     close();
     frmtitle::showmain();
+}
+
+void frmquennick::done(int result)
+{
+    QDialog::done(result);
+    // Closed before its time (Escape, the desktop's close): hand over now, or the
+    // game would go on running with no window at all.
+    if (started && Timer1->isActive()) {
+        Timer1->stop();
+        frmtitle::showmain();
+    }
 }

@@ -16,6 +16,8 @@ public:
     bool loadedok() const { return started; }
 
     void Timer1_tick();
+    // Every way the splash closes ends here.
+    void done(int result) override;
 
     QTimer* Timer1;
 
