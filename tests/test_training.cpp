@@ -7,6 +7,7 @@
 #include "windows/training/frmprogress.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -269,13 +270,29 @@ private slots:
         QCOMPARE(shown, (QList<bool>{true, false, true, false}));
     }
 
-    void escapedoesnotclose()
+    // The window has no way out but its last sweep: neither Escape nor a close
+    // from the window system (Alt+F4) cuts a training short.
+    void cannotbecutshort_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("window system close") << false;
+    }
+    void cannotbecutshort()
+    {
+        QFETCH(bool, escape);
         mods.trainingcycles = 2;
         frmprogress window;
         window.show();
-        QTest::keyClick(&window, Qt::Key_Escape);
+        if (escape) {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            static_cast<QObject*>(&window)->event(&close);
+        }
         QVERIFY(window.isVisible());
+        QVERIFY(window.Timer1->isActive());
     }
 };
 

@@ -82,6 +82,12 @@ void frmprogress::Timer2_tick()
 
 void frmprogress::closeEvent(QCloseEvent* event)
 {
+    // Only the last sweep closes the window: a close from the window system
+    // (Alt+F4) would cut the training short.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     // An unloaded window ticks no more.
     Timer1->stop();
     Timer2->stop();
