@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "core/subs.h"
+#include "sound/cues.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 
@@ -204,6 +205,21 @@ private slots:
             QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki"));
             QVERIFY(menus::item(QStringLiteral("mnutrain"))->isEnabled());
         }
+    }
+
+    // Each click on Sounds flips the switch once; the cues follow it.
+    void soundscommandflipstheswitch()
+    {
+        frmtitle title;
+        QAction* sounds = menus::item(QStringLiteral("mnusounds"));
+        sounds->trigger();
+        QVERIFY(!sounds->isChecked());
+        playselect();
+        QVERIFY(scripted().events.isEmpty());
+        sounds->trigger();
+        QVERIFY(sounds->isChecked());
+        playselect();
+        QCOMPARE(scripted().events, QStringList{"cue 5.wav"});
     }
 
     void closeboxasksthesame()
