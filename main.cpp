@@ -2,9 +2,11 @@
 
 #include "platform/qtplatform.h"
 #include "windows/splash/frmquennick.h"
+#include "windows/title/frmtitle.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +17,17 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/icon.svg")));
     // The game ends only through the main window's closing query.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Logging off asks the same question as closing the main window; No keeps
+    // the session from ending.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+        frmtitle* title = frmtitle::current();
+        if (title && manager.allowsInteraction()) {
+            if (!title->close())
+                manager.cancel();
+            manager.release();
+        }
+    });
 
     QtPlatform qtplatform;
     setplatform(&qtplatform);

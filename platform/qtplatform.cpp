@@ -87,16 +87,31 @@ QString QtPlatform::inputbox(const QString& prompt, const QString& title, const 
     return box.textValue();
 }
 
+namespace {
+
+// A file choice kept above the game's topmost windows, so it never opens behind them.
+QString choosefile(QFileDialog::AcceptMode mode, const QString& title, const QString& filename)
+{
+    QFileDialog dialog(nullptr, title, QDir(mediafolder()).filePath(filename), QString::fromLatin1(filefilter));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString QtPlatform::savefilename(const QString& title, const QString& filename)
 {
-    return QFileDialog::getSaveFileName(nullptr, title, QDir(mediafolder()).filePath(filename),
-                                        QString::fromLatin1(filefilter));
+    return choosefile(QFileDialog::AcceptSave, title, filename);
 }
 
 QString QtPlatform::openfilename(const QString& title, const QString& filename)
 {
-    return QFileDialog::getOpenFileName(nullptr, title, QDir(mediafolder()).filePath(filename),
-                                        QString::fromLatin1(filefilter));
+    return choosefile(QFileDialog::AcceptOpen, title, filename);
 }
 
 void QtPlatform::playwave(const QString& path)
