@@ -3,9 +3,33 @@
 
 #include "platform/qtplatform.h"
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs check on the box the platform is about to show, then closes the box.
+template <typename Box>
+void whenshown(std::function<void(Box*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<Box*>(w); box && box->isVisible()) {
+                check(box);
+                box->reject();
+                return;
+            }
+        QFAIL("no box was shown");
+    });
+}
+
+} // namespace
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
@@ -57,6 +81,44 @@ private slots:
         qt.playwave(QString());
     }
 
+    // The player's text is shown as typed: no markup is read in boxes or titles.
+    void boxesshowplaintext()
+    {
+        QtPlatform qt;
+        const QString name = QStringLiteral("<b>Kiki</b> [*]");
+        whenshown<QMessageBox>([&](QMessageBox* box) {
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->text(), QStringLiteral("Is ") + name + QStringLiteral(" correct?"));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Poor ") + plaintitle(name));
+            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        });
+        QCOMPARE(qt.msgbox(QStringLiteral("Is ") + name + QStringLiteral(" correct?"), QStringLiteral("Poor ") + name,
+                           Buttons::yesno, Icon::none),
+                 Answer::no);
+
+        whenshown<QInputDialog>([&](QInputDialog* box) {
+            auto* label = box->findChild<QLabel*>();
+            QVERIFY(label);
+            QVERIFY(label->text().contains(QStringLiteral("&lt;b&gt;")));
+            QCOMPARE(box->textValue(), QStringLiteral("0"));
+        });
+        QCOMPARE(qt.inputbox(name, QStringLiteral("Name"), QStringLiteral("0")), QString()); // Cancel gives ""
+    }
+
+    void errorboxhasitsicon()
+    {
+        QtPlatform qt;
+        whenshown<QMessageBox>([](QMessageBox* box) {
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Zembrolt")); // no title of its own: the game's name
+        });
+        QCOMPARE(qt.msgbox(QStringLiteral("You have entered too many points!"), QString(), Buttons::ok, Icon::error),
+                 Answer::ok);
+    }
+
     void timeofdayisinaday()
     {
         QtPlatform qt;
@@ -65,5 +127,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(QtPlatformTest)
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
+    QtPlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_qtplatform.moc"
