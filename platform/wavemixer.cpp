@@ -5,6 +5,9 @@
 
 WaveMixer::WaveMixer()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and
+    // the game could no longer be stopped by the system.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     // A small buffer keeps a blow's cue close to the blow.

@@ -2,17 +2,21 @@
 # that find windows by title and type into them.
 
 start_xvfb() {
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X${n}-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
+  # Xvfb picks a free display itself and writes its number once it is ready,
+  # so tests running side by side never share or steal a display.
+  local numberfile
+  numberfile=$(mktemp)
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$numberfile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$numberfile" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' < "$numberfile")"
+      rm -f "$numberfile"
       xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null
+    fi
+    sleep 0.1
   done
+  rm -f "$numberfile"
   echo "no virtual X server could be started" >&2
   return 1
 }

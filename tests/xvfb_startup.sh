@@ -39,4 +39,13 @@ status=0
 wait "$first" || status=$?
 first=
 [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
-echo "startup, second copy and quitting behave"
+
+# The system can still stop the game (a log-off sends SIGTERM).
+"$program" &
+first=$!
+wait_window "Zembrolt! - Version 2.15" 10 >/dev/null || fail "no main window the second time"
+kill -TERM "$first"
+for _ in $(seq 50); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "SIGTERM did not stop the game"
+first=
+echo "startup, second copy, quitting and SIGTERM behave"
