@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 int rndint(int lo, int span)
@@ -40,16 +42,21 @@ void ontop(QWidget* window)
 
 void fadeback(QWidget* window)
 {
-    // 256 bands from blue 255 at the top to blue 0 at the bottom, whatever the height.
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
+    // 256 bands from blue 255 at the top to blue 0 at the bottom, drawn once on
+    // a picture of the window's size that stays its background (a gradient
+    // brush would be worked out again at every repaint, and the fight repaints
+    // its gauges a hundred times a second).
+    const QSize size = window->size();
+    QPixmap backdrop(size);
+    QPainter painter(&backdrop);
     for (int band = 0; band < 256; ++band) {
-        const QColor colour(0, 0, 255 - band);
-        gradient.setColorAt(band / 256.0, colour);
-        gradient.setColorAt((band + 1) / 256.0 - 1e-6, colour);
+        const int top = band * size.height() / 256;
+        const int bottom = (band + 1) * size.height() / 256;
+        painter.fillRect(0, top, size.width(), std::max(bottom - top, 1), QColor(0, 0, 255 - band));
     }
+    painter.end();
     QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, QBrush(gradient));
+    palette.setBrush(QPalette::Window, QBrush(backdrop));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }
