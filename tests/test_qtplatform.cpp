@@ -4,6 +4,7 @@
 #include "platform/qtplatform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -117,6 +120,34 @@ private slots:
         });
         QCOMPARE(qt.msgbox(QStringLiteral("You have entered too many points!"), QString(), Buttons::ok, Icon::error),
                  Answer::ok);
+    }
+
+    // A cue really sounds: SDL's disk driver writes what would reach the speakers.
+    void cuereachestheoutput()
+    {
+        const QString data = qEnvironmentVariable("ZEMBROLT_DATA");
+        if (data.isEmpty())
+            QSKIP("the game's data folder is not known here");
+        QTemporaryDir scratch;
+        const QString output = scratch.filePath(QStringLiteral("sounded.raw"));
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+        {
+            QtPlatform qt;
+            qt.playwave(data + QStringLiteral("/2.wav"));
+            QTest::qWait(400);
+        }
+        qputenv("SDL_AUDIODRIVER", driver);
+        QFile sounded(output);
+        QVERIFY(sounded.open(QIODevice::ReadOnly));
+        const QByteArray bytes = sounded.readAll();
+        QVERIFY(bytes.size() > 4000);
+        int loud = 0;
+        for (int i = 0; i + 1 < bytes.size(); i += 2)
+            if (std::abs(qint16(quint8(bytes[i]) | (quint8(bytes[i + 1]) << 8))) > 1000)
+                ++loud;
+        QVERIFY2(loud > 100, "nothing audible reached the output");
     }
 
     void timeofdayisinaday()
