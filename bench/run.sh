@@ -10,11 +10,8 @@ cmake -S . -B "$build" -G Ninja -DZEMBROLT_TESTS=OFF -DZEMBROLT_BENCH=ON -DCMAKE
 cmake --build "$build" >/dev/null
 . tests/xvfb.sh
 
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR="$scratch"
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-trap 'stop_xvfb; rm -rf "$scratch"' EXIT
-start_xvfb
+trap end_session EXIT
+start_session
 
 now() { date +%s%N; }
 

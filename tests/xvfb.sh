@@ -21,6 +21,22 @@ start_xvfb() {
   return 1
 }
 
+# A run of the game of its own: a scratch folder ($scratch), a runtime folder in
+# it (so the single-copy lock is this run's), silent sound, a virtual screen.
+start_session() {
+  scratch=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  start_xvfb
+}
+
+end_session() {
+  stop_xvfb
+  [ -n "${scratch:-}" ] && rm -rf "$scratch"
+  return 0
+}
+
 stop_xvfb() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait "$XVFB_PID" 2>/dev/null || true
@@ -52,20 +68,22 @@ wait_gone() {
   return 1
 }
 
-# Gives the window the keyboard (there is no window manager) and types keys into it.
-keys_to() {
-  local id=$1
-  shift
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+# Gives the window the keyboard (there is no window manager to do it).
+focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   sleep 0.2
+}
+
+# Presses keys in the window, or types text into it.
+keys_to() {
+  focus "$1"
+  shift
   xdotool key --delay 60 "$@"
 }
 
 type_to() {
-  local id=$1
+  focus "$1"
   shift
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  sleep 0.2
   xdotool type --delay 40 "$@"
 }
 

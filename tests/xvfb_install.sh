@@ -7,11 +7,8 @@ build=$(dirname "$program")
 here=$(dirname "$0")
 . "$here/xvfb.sh"
 
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-trap 'stop_xvfb; kill "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
+start_session
 
 # The desktop entry names the game folder of its own prefix, so configure a
 # copy of the build for the scratch prefix.
@@ -32,7 +29,6 @@ for file in readme.htm 1.wav a.wav title.svg portraits/15.svg; do
 done
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-start_xvfb
 (cd / && exec $exec_line) &
 game=$!
 main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the installed game did not start"

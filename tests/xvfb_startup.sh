@@ -6,10 +6,8 @@ program=$1
 here=$(dirname "$0")
 . "$here/xvfb.sh"
 
-export XDG_RUNTIME_DIR=$(mktemp -d)
-export SDL_AUDIODRIVER=dummy
-trap 'stop_xvfb; kill "${first:-}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-start_xvfb
+trap 'kill "${first:-}" 2>/dev/null || true; end_session' EXIT
+start_session
 
 "$program" &
 first=$!

@@ -10,13 +10,10 @@ build=$(dirname "$program")
 here=$(dirname "$0")
 . "$here/xvfb.sh"
 
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
+trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
+start_session
 shots=$build/screenshots
 mkdir -p "$shots"
-trap 'stop_xvfb; kill "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # The game folder is a copy, so the save file of this run stays in it.
 folder=$scratch/game
@@ -25,8 +22,6 @@ cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$fol
 cp "$program" "$folder/zembrolt"
 save=$folder/ridezuz.dat
 name="Kiki Brawl"
-
-start_xvfb
 
 snap() { import -window "$1" "$shots/$2.png" 2>/dev/null || true; }
 
