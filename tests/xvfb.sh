@@ -3,10 +3,11 @@
 
 start_xvfb() {
   # Xvfb picks a free display itself and writes its number once it is ready,
-  # so tests running side by side never share or steal a display.
+  # so tests running side by side never share or steal a display; -noreset
+  # keeps it up between one game ending and the next starting.
   local numberfile
   numberfile=$(mktemp)
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$numberfile" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$numberfile" ]; then
