@@ -1,0 +1,234 @@
+// What a screen reader finds in each window: every control has a name, the
+// controls whose caption does not say what they are are named and described,
+// and the gauges and the trainer's bars give their values.
+
+#include "harness.h"
+
+#include "windows/ending/frmend.h"
+#include "windows/fight/frmfight.h"
+#include "windows/portraits/frmpics.h"
+#include "windows/splash/frmquennick.h"
+#include "windows/status/frmstatus.h"
+#include "windows/title/frmtitle.h"
+#include "windows/trainer/frmtrainer.h"
+#include "windows/training/frmprogress.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A window as the game loads it, for the chicken "Kiki" (portrait 4) against
+// "Brute" (portrait 13).
+std::unique_ptr<QWidget> loadwindow(const QString& name)
+{
+    if (name == QLatin1String("frmpics"))
+        return std::make_unique<frmpics>();
+    if (name == QLatin1String("frmstatus"))
+        return std::make_unique<frmstatus>();
+    if (name == QLatin1String("frmfight"))
+        return std::make_unique<frmfight>();
+    if (name == QLatin1String("frmtrainer"))
+        return std::make_unique<frmtrainer>();
+    if (name == QLatin1String("frmprogress"))
+        return std::make_unique<frmprogress>();
+    if (name == QLatin1String("frmend"))
+        return std::make_unique<frmend>();
+    if (name == QLatin1String("frmquennick"))
+        return std::make_unique<frmquennick>();
+    return std::make_unique<frmtitle>();
+}
+
+const char* const windownames[] = {"frmpics",     "frmstatus", "frmfight", "frmtrainer",
+                                   "frmprogress", "frmend",    "frmtitle", "frmquennick"};
+
+QAccessibleInterface* accessible(QWidget* window, const QString& control)
+{
+    QWidget* widget = window->findChild<QWidget*>(control);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+} // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        freshgame();
+        givechicken();
+        mods.opponent.name = QStringLiteral("Brute");
+        mods.opponent.portrait = 13;
+        mods.opponent.hp = 20;
+        mods.opponent.speed = 5;
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const char* const portraits[16] = {
+            "farmyard red hen, bright-eyed and ready",
+            "brawler with a red bandana",
+            "soldier in a steel helmet",
+            "pirate with an eye patch and a gold earring",
+            "hen with sunglasses and a gold chain",
+            "dandy with a crown of feathers and a bow tie",
+            "scarred veteran with a medal",
+            "punk with a green mohawk",
+            "boxer in a white sweatband",
+            "fluffy silkie with a monocle",
+            "kid in a baseball cap",
+            "loud rooster with a tall comb, shouting",
+            "ninja in a black mask",
+            "viking in a horned helmet",
+            "tough old bird with a bandage and a cigar",
+            "black armoured bird with burning eyes",
+        };
+        for (int index = 0; index < 16; ++index)
+            QTest::addRow("portrait %d", index) << "frmpics" << QStringLiteral("pic%1").arg(index)
+                                                << QStringLiteral("Portrait %1").arg(index) << portraits[index];
+        const QString kiki = QString::fromLatin1(portraits[4]);
+        const QString brute = QString::fromLatin1(portraits[13]);
+
+        QTest::newRow("status portrait") << "frmstatus" << "pic" << "Kiki's portrait" << kiki;
+        QTest::newRow("status attack") << "frmstatus" << "cmd1" << "Increase attack" << "Upgrade Strength";
+        QTest::newRow("status defense") << "frmstatus" << "cmd2" << "Increase defense" << "Upgrade Defense";
+        QTest::newRow("status speed") << "frmstatus" << "cmd3" << "Increase speed" << "Upgrade Speed";
+        QTest::newRow("status OK") << "frmstatus" << "cmd0" << "OK" << "Exit";
+
+        QTest::newRow("fight chicken") << "frmfight" << "pic0" << "Kiki's portrait" << kiki;
+        QTest::newRow("fight opponent") << "frmfight" << "pic1" << "Brute's portrait" << brute;
+        QTest::newRow("fight chicken gauge") << "frmfight" << "bar1" << "Kiki's turn gauge"
+                                             << "Full at 10: Kiki's turn";
+        QTest::newRow("fight opponent gauge") << "frmfight" << "bar2" << "Brute's turn gauge"
+                                              << "Full at 10: Brute's turn";
+        QTest::newRow("fight minimise") << "frmfight" << "Command2" << "Minimise" << "Minimise the fight window";
+        QTest::newRow("fight kick") << "frmfight" << "cmd0" << "Kick" << "";
+        QTest::newRow("fight auto") << "frmfight" << "auto" << "Auto" << "";
+
+        const char* const bars[][3] = {
+            {"0", "Att:", "Attack"},   {"1", "Def:", "Defense"},  {"2", "Dex:", "Speed"},
+            {"3", "Beh:", "Behavior"}, {"4", "Pnt:", "Points"},   {"5", "Win:", "Wins"},
+            {"6", "$$$:", "Money"},    {"7", "HP:", "Hit points"}, {"8", "Max:", "Maximum hit points"},
+            {"10", "Pic:", "Portrait"}, {"11", "Wpn:", "Weapon"},  {"12", "Arm:", "Armor"},
+        };
+        for (const auto& bar : bars)
+            QTest::addRow("trainer bar %s", bar[0]) << "frmtrainer" << QStringLiteral("scroll1_%1").arg(bar[0])
+                                                    << bar[1] << bar[2];
+        QTest::newRow("trainer name") << "frmtrainer" << "Text1" << "Name" << "The chicken's name";
+
+        QTest::newRow("training bar") << "frmprogress" << "ProgressBar1" << "Training progress"
+                                      << "Your chicken is being trained";
+        QTest::newRow("training caption") << "frmprogress" << "Label1" << "(Training Ridezuz)"
+                                          << "Your chicken is being trained";
+        QTest::newRow("ending trophy") << "frmend" << "Picture1" << "Trophy"
+                                       << "The trophy of the Zembrolt Tournament";
+        QTest::newRow("ending button") << "frmend" << "Command1" << "Cool" << "";
+        QTest::newRow("title picture") << "frmtitle" << "picture" << "Zembrolt" << "Title picture";
+        QTest::newRow("splash picture") << "frmquennick" << "pic" << "Zembrolt" << "Splash picture";
+        QTest::newRow("splash emblem") << "frmquennick" << "Image1" << "Zembrolt emblem" << "";
+    }
+    void names()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        std::unique_ptr<QWidget> w = loadwindow(window);
+        QAccessibleInterface* face = accessible(w.get(), control);
+        QVERIFY2(face, qPrintable(control));
+        QTEST(face->text(QAccessible::Name), "name");
+        QTEST(face->text(QAccessible::Description), "description");
+    }
+
+    // Every control of every window says what it is.
+    void everycontrolnamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : windownames)
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everycontrolnamed()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> w = loadwindow(window);
+        int controls = 0;
+        for (QWidget* widget : w->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget)
+                && !qobject_cast<QProgressBar*>(widget) && !qobject_cast<QAbstractSlider*>(widget)
+                && !qobject_cast<QLineEdit*>(widget))
+                continue;
+            // The toolkit's own helpers that stay hidden (the menu bar's overflow button).
+            if (widget->objectName().startsWith(QLatin1String("qt_")) && widget->isHidden())
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face);
+            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(widget->objectName()));
+            ++controls;
+        }
+        QVERIFY(controls > 0);
+    }
+
+    // A name read aloud is the name as typed, markup and all.
+    void nameswithmarkup()
+    {
+        mods.ridezuz.name = QStringLiteral("<b>Kiki</b>");
+        frmfight w;
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.bar1)->text(QAccessible::Name),
+                 QStringLiteral("<b>Kiki</b>'s turn gauge"));
+    }
+
+    // The gauges and the trainer's bars give their value, and follow it.
+    void values()
+    {
+        frmfight fight;
+        fight.tmr1->stop();
+        fight.tmr2->stop();
+        fight.tmr1_tick();
+        fight.tmr1_tick();
+        QAccessibleValueInterface* gauge = QAccessible::queryAccessibleInterface(fight.bar1)->valueInterface();
+        QVERIFY(gauge);
+        QCOMPARE(gauge->currentValue().toInt(), 3);
+        QCOMPARE(gauge->minimumValue().toInt(), 1);
+        QCOMPARE(gauge->maximumValue().toInt(), 10);
+        QVERIFY(QAccessible::queryAccessibleInterface(fight.bar2)->valueInterface());
+        QCOMPARE(QAccessible::queryAccessibleInterface(fight.bar2)->valueInterface()->currentValue().toInt(), 1);
+
+        mods.ridezuz.attack = 57;
+        frmtrainer trainer;
+        QAccessibleValueInterface* bar = QAccessible::queryAccessibleInterface(trainer.scroll1[0])->valueInterface();
+        QVERIFY(bar);
+        QCOMPARE(bar->currentValue().toInt(), 57);
+        trainer.scroll1[0]->setValue(58);
+        QCOMPARE(bar->currentValue().toInt(), 58);
+        QCOMPARE(QAccessible::queryAccessibleInterface(trainer.Label1[0])->text(QAccessible::Name),
+                 QStringLiteral("58"));
+    }
+
+    // The portraits are buttons to a screen reader, which can press them.
+    void portraitsarebuttons()
+    {
+        frmpics w;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.pic[8]);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QVERIFY(face->actionInterface());
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        w.show();
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(mods.ridezuz.portrait, qint16(8));
+        QVERIFY(!w.isVisible());
+    }
+};
+
+ZEMBROLT_TEST_MAIN(AccessibleTest)
+#include "test_accessible.moc"

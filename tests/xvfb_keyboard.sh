@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A whole new game played with the keyboard alone, every key pressed into
+# whatever has the focus: New Game, the name, a portrait picked with the arrow
+# keys, every upgrade point spent from the status card, a training, a purchase,
+# a practice match, the trainer's bars moved with the keys, Save. The saved file
+# must hold what the keys chose.
+set -euo pipefail
+program=$1
+build=$(dirname "$program")
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
+
+trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
+start_session
+
+folder=$scratch/game
+mkdir "$folder"
+cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
+cp "$program" "$folder/zembrolt"
+save=$folder/ridezuz.dat
+name="Kiki Keys"
+
+# Keys into the window that has the focus now: the window system's focus is
+# given to the window (there is no window manager), the key goes to whichever
+# control the window itself has focused.
+press() {
+  local id
+  id=$(wait_window "$1" "${3:-10}") || fail "no window '$1'"
+  keys_to "$id" $2
+}
+
+# Answers a box of this title with a key and waits until it is gone.
+answer() {
+  press "$1" "$2" "${3:-10}"
+  wait_gone "$1" 5 || fail "box '$1' stayed"
+}
+
+menu() {
+  press "Zembrolt! - Version 2.15" "alt+$1"
+  sleep 0.3
+  shift
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+
+field() {
+  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "$save"
+}
+
+(cd "$folder" && exec ./zembrolt) &
+game=$!
+wait_window "Zembrolt! - Version 2.15" 15 >/dev/null || fail "no main window"
+
+# New Game, its name and the portrait: Right, Right, Down, Down, Left walks
+# from the top-left portrait to the second of the bottom row, which is 13.
+press "Zembrolt! - Version 2.15" ctrl+n
+answer "Start a new chicken?" Return
+box=$(wait_window "Name your chicken" 5) || fail "no name box"
+type_to "$box" "$name"
+keys_to "$box" Return
+answer "Is this correct?" Return
+press "Click a portrait for your chicken:" "Right Right Down Down Left" 5
+answer "Click a portrait for your chicken:" Return
+
+# The status card opens on OK; Tab reaches the first "+". Every Return on it
+# spends a point on attack until the last point greys the buttons out and the
+# focus falls back to OK, whose Return closes the card.
+status="Status for: $name"
+press "$status" Tab 5
+for _ in $(seq 12); do
+  press "$status" Return 5
+  if wait_window "Increase Status?" 2 >/dev/null 2>&1; then
+    answer "Increase Status?" Return
+  else
+    break
+  fi
+done
+wait_gone "$status" 5 || fail "the status card did not close from the keyboard"
+
+# A training: Throw Rocks.
+menu t t
+answer "Are you sure?" Return
+answer "Ridezuz HP Down" Return 10
+if wait_window "Behavior Up" 2 >/dev/null 2>&1; then answer "Behavior Up" Return; fi
+
+# A purchase: wooden claws for $100.
+menu s w w
+answer "Are you sure?" Return
+
+# A practice match, won with Stop's access key.
+menu n p
+answer "Are you sure?" Return
+press "FIGHT!" alt+s 5
+answer "You win!" Return 10
+
+# The trainer: its first bar has the focus. Tab to Def:, Home, two Right, Page
+# Up makes 13; five more Tabs to $$$:, Page Up adds its step of 999 to the $200
+# left. Ctrl+X from the bar asks, Yes keeps the chicken.
+press "Zembrolt! - Version 2.15" F3
+box=$(wait_window "Enter Passcode" 5) || fail "no passcode box"
+keys_to "$box" ctrl+a
+type_to "$box" "$passcode"
+keys_to "$box" Return
+press "Zembrolt Trainer" "Tab Home Right Right Prior Tab Tab Tab Tab Tab Prior" 5
+press "Zembrolt Trainer" ctrl+x
+answer "Exit the trainer?" Return
+wait_gone "Zembrolt Trainer" 5 || fail "the trainer stayed"
+
+press "Zembrolt! - Version 2.15" ctrl+s
+answer "Save Ridezuz?" Return
+answer "Ridezuz Saved" Return
+[ -f "$save" ] || fail "no save file"
+
+press "Zembrolt! - Version 2.15" ctrl+q
+answer "Exit the game?" Return
+wait "$game" || fail "the game did not end cleanly"
+game=
+
+[ "$(sed -n 3p "$save" | tr -d '\r')" = "$name" ] || fail "the file does not name $name"
+check() { [ "$(field "$1")" -eq "$2" ] || fail "$3 in the file: $(field "$1"), expected $2"; }
+check 11 13 portrait
+check 14 0 points
+[ "$(field 4)" -ge 7 ] || fail "attack in the file: $(field 4), expected every point spent on it"
+check 5 13 defense
+check 13 1199 money
+check 10 1 "the edited mark"
+check 12 1 wins
+check 15 1 weapon
+echo "a whole game played from the keyboard"
