@@ -7,6 +7,7 @@
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/portraits/frmpics.h"
+#include "windows/portraits/portraitbutton.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
@@ -111,9 +112,9 @@ private slots:
         QTest::newRow("fight chicken") << "frmfight" << "pic0" << "Kiki's portrait" << kiki;
         QTest::newRow("fight opponent") << "frmfight" << "pic1" << "Brute's portrait" << brute;
         QTest::newRow("fight chicken gauge") << "frmfight" << "bar1" << "Kiki's turn gauge"
-                                             << "Full at 10: Kiki's turn";
+                                             << "Kiki acts when the gauge is full";
         QTest::newRow("fight opponent gauge") << "frmfight" << "bar2" << "Brute's turn gauge"
-                                              << "Full at 10: Brute's turn";
+                                              << "Brute strikes when the gauge is full";
         QTest::newRow("fight minimise") << "frmfight" << "Command2" << "Minimise" << "Minimise the fight window";
         QTest::newRow("fight kick") << "frmfight" << "cmd0" << "Kick" << "";
         QTest::newRow("fight auto") << "frmfight" << "auto" << "Auto" << "";
@@ -136,8 +137,8 @@ private slots:
         QTest::newRow("ending trophy") << "frmend" << "Picture1" << "Trophy"
                                        << "The trophy of the Zembrolt Tournament";
         QTest::newRow("ending button") << "frmend" << "Command1" << "Cool" << "";
-        QTest::newRow("title picture") << "frmtitle" << "picture" << "Zembrolt" << "Title picture";
-        QTest::newRow("splash picture") << "frmquennick" << "pic" << "Zembrolt" << "Splash picture";
+        QTest::newRow("title picture") << "frmtitle" << "picture" << "Zembrolt title picture" << "";
+        QTest::newRow("splash picture") << "frmquennick" << "pic" << "Zembrolt splash picture" << "";
         QTest::newRow("splash emblem") << "frmquennick" << "Image1" << "Zembrolt emblem" << "";
     }
     void names()
@@ -162,6 +163,7 @@ private slots:
     {
         QFETCH(QString, window);
         std::unique_ptr<QWidget> w = loadwindow(window);
+        w->show();
         int controls = 0;
         for (QWidget* widget : w->findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget)
@@ -169,7 +171,7 @@ private slots:
                 && !qobject_cast<QLineEdit*>(widget))
                 continue;
             // The toolkit's own helpers that stay hidden (the menu bar's overflow button).
-            if (widget->objectName().startsWith(QLatin1String("qt_")) && widget->isHidden())
+            if (widget->objectName().startsWith(QLatin1String("qt_")) && !widget->isVisible())
                 continue;
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(face);
@@ -225,8 +227,8 @@ private slots:
         QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         w.show();
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(mods.ridezuz.portrait, qint16(8));
-        QVERIFY(!w.isVisible());
+        QTRY_COMPARE(mods.ridezuz.portrait, qint16(8));
+        QTRY_VERIFY(!w.isVisible());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "windows/portraits/frmpics.h"
+#include "windows/portraits/portraitbutton.h"
 #include "windows/title/frmtitle.h"
 #include "windows/look.h"
 
@@ -205,7 +206,7 @@ private slots:
         QWidget* image = w.childAt(px(left) + 25, px(top) + 25);
         QVERIFY(image);
         QCOMPARE(image->geometry(), QRect(px(left), px(top), 50, 50));
-        QVERIFY(!qobject_cast<QLabel*>(image)->pixmap().isNull());
+        QVERIFY(!qobject_cast<portraitbutton*>(image)->pixmap().isNull());
         QTest::mouseClick(image, Qt::LeftButton);
         QCOMPARE(mods.ridezuz.portrait, qint16(index));
         QCOMPARE(scripted().events, QStringList{QStringLiteral("cue 0.wav")});
@@ -216,13 +217,48 @@ private slots:
     {
         frmpics w;
         w.show();
-        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("pic15"))->isVisible());
-        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("pic15"))->pixmap().isNull());
+        QVERIFY(!w.findChild<portraitbutton*>(QStringLiteral("pic15"))->isVisible());
+        QVERIFY(!w.findChild<portraitbutton*>(QStringLiteral("pic15"))->pixmap().isNull());
         // The gap between pictures 8, 9, 11 and 10, which the hidden picture covers.
         QCOMPARE(w.childAt(221, 109), nullptr);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(221, 109));
         QCOMPARE(mods.ridezuz.portrait, qint16(0));
         QVERIFY(w.isVisible());
+    }
+
+    // A portrait is picked like a button: on a release over the portrait that
+    // was pressed. A press alone, or a press dragged off and let go elsewhere,
+    // picks nothing.
+    void pickonclick_data()
+    {
+        QTest::addColumn<bool>("release");
+        QTest::addColumn<QPoint>("releaseat"); // in the pressed portrait's own coordinates
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("press and release") << true << QPoint(25, 25) << true;
+        QTest::newRow("released at its edge") << true << QPoint(49, 0) << true;
+        QTest::newRow("press only") << false << QPoint() << false;
+        QTest::newRow("dragged onto the next portrait") << true << QPoint(25 + 56, 25) << false;
+        QTest::newRow("dragged off the window") << true << QPoint(-300, 25) << false;
+    }
+    void pickonclick()
+    {
+        QFETCH(bool, release);
+        QFETCH(QPoint, releaseat);
+        mods.ridezuz.portrait = 12;
+        frmpics w;
+        w.show();
+        QTest::mousePress(w.pic[3], Qt::LeftButton, {}, QPoint(25, 25));
+        QCOMPARE(mods.ridezuz.portrait, qint16(12));
+        QVERIFY(scripted().events.isEmpty());
+        QVERIFY(w.isVisible());
+        if (release) {
+            QTest::mouseMove(w.pic[3], releaseat);
+            QTest::mouseRelease(w.pic[3], Qt::LeftButton, {}, releaseat);
+        }
+        QFETCH(bool, picked);
+        QCOMPARE(mods.ridezuz.portrait, qint16(picked ? 3 : 12));
+        QCOMPARE(scripted().events, picked ? QStringList{QStringLiteral("cue 0.wav")} : QStringList());
+        QCOMPARE(w.isVisible(), !picked);
     }
 
     void closeboxleavesportrait()

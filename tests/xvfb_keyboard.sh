@@ -96,9 +96,9 @@ answer "Are you sure?" Return
 press "FIGHT!" alt+s 5
 answer "You win!" Return 10
 
-# The trainer: its first bar has the focus. Tab to Def:, Home, two Right, Page
-# Up makes 13; five more Tabs to $$$:, Page Up adds its step of 999 to the $200
-# left. Ctrl+X from the bar asks, Yes keeps the chicken.
+# The trainer: its first bar has the focus. Tab to Def:, Home, two Right and
+# Page Up (a step of 9 on 1..100) make 12; five more Tabs to $$$:, whose Page
+# Up adds 999 to the $200 left. Ctrl+X from the bar asks, Yes keeps the chicken.
 press "Zembrolt! - Version 2.15" F3
 box=$(wait_window "Enter Passcode" 5) || fail "no passcode box"
 keys_to "$box" ctrl+a
@@ -124,7 +124,7 @@ check() { [ "$(field "$1")" -eq "$2" ] || fail "$3 in the file: $(field "$1"), e
 check 11 13 portrait
 check 14 0 points
 [ "$(field 4)" -ge 7 ] || fail "attack in the file: $(field 4), expected every point spent on it"
-check 5 13 defense
+check 5 12 defense
 check 13 1199 money
 check 10 1 "the edited mark"
 check 12 1 wins

@@ -3,6 +3,7 @@
 #include "core/mods.h"
 #include "core/passcode.h"
 #include "core/subs.h"
+#include "windows/accessnames.h"
 #include "windows/pictures.h"
 #include "windows/look.h"
 
@@ -67,6 +68,7 @@ frmend::frmend()
     Label2->move(qBound(0, centre - Label2->width() / 2, std::max(0, width() - Label2->width())), Label2->y());
     ontop(this);
     fadeback(this);
+    nameaccessibly(this);
 }
 
 void frmend::Command1_click()

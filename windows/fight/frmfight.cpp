@@ -4,6 +4,7 @@
 #include "core/subs.h"
 #include "sound/cues.h"
 #include "windows/ending/winmatch.h"
+#include "windows/accessnames.h"
 #include "windows/pictures.h"
 #include "windows/look.h"
 
@@ -189,6 +190,7 @@ frmfight::frmfight()
     if (mods.autofight == 1)
         autotoggle->setChecked(true);
     txt->setText(chicken.name + QStringLiteral(" VS ") + opponent.name);
+    nameaccessibly(this);
 }
 
 void frmfight::showhp()

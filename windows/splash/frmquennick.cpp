@@ -3,6 +3,7 @@
 #include "core/mods.h"
 #include "core/subs.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
 #include "windows/look.h"
@@ -73,6 +74,7 @@ frmquennick::frmquennick()
     apppath();
     platform().playwave(mods.gamepath + QStringLiteral("1.wav"));
     ontop(this);
+    nameaccessibly(this);
     started = true;
 }
 

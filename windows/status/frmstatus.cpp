@@ -4,6 +4,7 @@
 #include "core/subs.h"
 #include "platform/platform.h"
 #include "sound/cues.h"
+#include "windows/accessnames.h"
 #include "windows/pictures.h"
 #include "windows/look.h"
 
@@ -104,6 +105,12 @@ frmstatus::frmstatus()
         connect(b, &QPushButton::clicked, this, [this, index] { cmd_click(index); });
         cmd[index] = b;
     }
+    // Tab runs down the "+" buttons to OK, which has the focus at first: a
+    // stray Return closes the card and spends nothing.
+    setTabOrder(cmd[1], cmd[2]);
+    setTabOrder(cmd[2], cmd[3]);
+    setTabOrder(cmd[3], cmd[0]);
+    cmd[0]->setFocus();
 
     centreonscreen(this);
 
@@ -113,6 +120,7 @@ frmstatus::frmstatus()
     setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));
     pic->setPixmap(portraitpicture(mods.ridezuz.portrait));
     showstats();
+    nameaccessibly(this);
     apppath();
     if (soundson())
         platform().playwave(mods.gamepath + QStringLiteral("a.wav"));

@@ -5,6 +5,7 @@
 #include "core/subs.h"
 #include "platform/platform.h"
 #include "sound/cues.h"
+#include "windows/accessnames.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
 #include "windows/look.h"
@@ -44,6 +45,7 @@ frmtitle::frmtitle()
 
     ontop(this);
     lockmenus();
+    nameaccessibly(this);
 }
 
 frmtitle::~frmtitle()

@@ -3,6 +3,7 @@
 #include "core/mods.h"
 #include "core/subs.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 
 #include <QAction>
@@ -12,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,7 +66,8 @@ void plaincolours(QWidget* control)
 }
 
 // The bars are only 9 pixels high: their thumbs stay small squares, as on the
-// narrow bars of old, instead of the desktop's long minimum thumb.
+// narrow bars of old, instead of the desktop's long minimum thumb. The bar the
+// keys move wears a bright frame on the black backdrop.
 class smallthumbs : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -71,6 +75,18 @@ public:
         if (metric == PM_ScrollBarSliderMin)
             return px(135);
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && option->state.testFlag(State_HasFocus)) {
+            painter->save();
+            painter->setPen(QPen(QColor(255, 208, 0), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+        }
     }
 };
 
@@ -136,6 +152,11 @@ frmtrainer::frmtrainer()
         bar->setRange(row.minimum, row.maximum);
         bar->setSingleStep(1);
         bar->setPageStep(std::max(1, (row.maximum - row.minimum) / 10));
+        // The keys move a value: Right, Up and Page Up raise it, Left, Down and
+        // Page Down lower it, Home and End go to its ends. Tab takes the bars
+        // in the order they stand, column by column, then the name box.
+        bar->setInvertedControls(false);
+        bar->setFocusPolicy(Qt::StrongFocus);
         bar->setStyle(barstyle);
         plaincolours(bar);
         scroll1[row.index] = bar;
@@ -176,6 +197,8 @@ frmtrainer::frmtrainer()
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { Text1->setMaxLength(std::max<int>(20, text.size())); });
     Text1->setText(r.name);
+    scroll1[0]->setFocus();
+    nameaccessibly(this);
 }
 
 void frmtrainer::scroll1_change(int index)

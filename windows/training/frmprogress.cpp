@@ -3,6 +3,7 @@
 #include "core/mods.h"
 #include "core/subs.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ frmprogress::frmprogress()
     Timer2->start();
 
     ontop(this);
+    nameaccessibly(this);
 }
 
 void frmprogress::Timer1_tick()
