@@ -261,12 +261,23 @@ private slots:
         QCOMPARE(w.isVisible(), !picked);
     }
 
+    void closeboxleavesportrait_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
     void closeboxleavesportrait()
     {
+        QFETCH(bool, escape);
         mods.ridezuz.portrait = 12;
         frmpics w;
         w.show();
-        w.close();
+        if (escape)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            w.close();
+        QVERIFY(!w.isVisible());
         QCOMPARE(mods.ridezuz.portrait, qint16(12));
         QVERIFY(scripted().events.isEmpty());
     }

@@ -54,21 +54,32 @@ field() {
 game=$!
 wait_window "Zembrolt! - Version 2.15" 15 >/dev/null || fail "no main window"
 
-# New Game, its name and the portrait: Right, Right, Down, Down, Left walks
-# from the top-left portrait to the second of the bottom row, which is 13.
-press "Zembrolt! - Version 2.15" ctrl+n
-answer "Start a new chicken?" Return
-box=$(wait_window "Name your chicken" 5) || fail "no name box"
-type_to "$box" "$name"
-keys_to "$box" Return
-answer "Is this correct?" Return
-press "Click a portrait for your chicken:" "Right Right Down Down Left" 5
+newgame() {
+  press "Zembrolt! - Version 2.15" ctrl+n
+  answer "Start a new chicken?" Return
+  box=$(wait_window "Name your chicken" 5) || fail "no name box"
+  type_to "$box" "$name"
+  keys_to "$box" Return
+  answer "Is this correct?" Return
+  wait_window "Click a portrait for your chicken:" 5 >/dev/null || fail "no portrait chooser"
+}
+status="Status for: $name"
+
+# Escape leaves the chooser as its close box does: no pick, on to the card.
+newgame
+answer "Click a portrait for your chicken:" Escape
+answer "$status" Escape
+
+# New Game again, and a portrait from the keys: three Tabs and a Shift+Tab
+# reach portrait 2; Down, Down and Left walk on to the second of the bottom
+# row, which is 13.
+newgame
+press "Click a portrait for your chicken:" "Tab Tab Tab shift+Tab Down Down Left"
 answer "Click a portrait for your chicken:" Return
 
 # The status card opens on OK; Tab reaches the first "+". Every Return on it
 # spends a point on attack until the last point greys the buttons out and the
 # focus falls back to OK, whose Return closes the card.
-status="Status for: $name"
 press "$status" Tab 5
 for _ in $(seq 12); do
   press "$status" Return 5
