@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A whole new game played with the keyboard alone, every key pressed into
 # whatever has the focus: New Game, the name, a portrait picked with the arrow
-# keys, every upgrade point spent from the status card, a training, a purchase,
-# a practice match, the trainer's bars moved with the keys, Save. The saved file
-# must hold what the keys chose.
+# keys, a training, a purchase, a practice match, the trainer's bars moved
+# with the keys, every upgrade point spent from the status card, Save. The
+# saved file must hold what the keys chose.
 set -euo pipefail
 program=$1
 build=$(dirname "$program")
@@ -77,19 +77,9 @@ newgame
 press "Click a portrait for your chicken:" "Tab Tab Tab shift+Tab Down Down Left"
 answer "Click a portrait for your chicken:" Return
 
-# The status card opens on OK; Tab reaches the first "+". Every Return on it
-# spends a point on attack until the last point greys the buttons out and the
-# focus falls back to OK, whose Return closes the card.
-press "$status" Tab 5
-for _ in $(seq 12); do
-  press "$status" Return 5
-  if wait_window "Increase Status?" 2 >/dev/null 2>&1; then
-    answer "Increase Status?" Return
-  else
-    break
-  fi
-done
-wait_gone "$status" 5 || fail "the status card did not close from the keyboard"
+# The status card opens with OK focused: a stray Return closes it and spends
+# nothing.
+answer "$status" Return 5
 
 # A training: Throw Rocks.
 menu t t
@@ -107,18 +97,28 @@ answer "Are you sure?" Return
 press "FIGHT!" alt+s 5
 answer "You win!" Return 10
 
-# The trainer: its first bar has the focus. Tab to Def:, Home, two Right and
-# Page Up (a step of 9 on 1..100) make 12; five more Tabs to $$$:, whose Page
-# Up adds 999 to the $200 left. Ctrl+X from the bar asks, Yes keeps the chicken.
+# The trainer: its first bar has the focus. Home takes Att:, Def: and Dex:
+# to 1, End takes Beh: to 100, three Right after Home give Pnt: 3; two Tabs on,
+# Page Up adds the step of $$$: (999) to the $200 left. Ctrl+X from a bar asks,
+# Yes keeps the chicken.
 press "Zembrolt! - Version 2.15" F3
 box=$(wait_window "Enter Passcode" 5) || fail "no passcode box"
 keys_to "$box" ctrl+a
 type_to "$box" "$passcode"
 keys_to "$box" Return
-press "Zembrolt Trainer" "Tab Home Right Right Prior Tab Tab Tab Tab Tab Prior" 5
+press "Zembrolt Trainer" "Home Tab Home Tab Home Tab End Tab Home Right Right Right Tab Tab Prior" 5
 press "Zembrolt Trainer" ctrl+x
 answer "Exit the trainer?" Return
 wait_gone "Zembrolt Trainer" 5 || fail "the trainer stayed"
+
+# View Status: Tab reaches each "+" in turn, each Return asks and Yes spends a
+# point. The last point greys the three out and the focus falls to OK.
+press "Zembrolt! - Version 2.15" F12
+for _ in 1 2 3; do
+  press "$status" "Tab Return" 5
+  answer "Increase Status?" Return
+done
+answer "$status" Return 5
 
 press "Zembrolt! - Version 2.15" ctrl+s
 answer "Save Ridezuz?" Return
@@ -133,9 +133,9 @@ game=
 [ "$(sed -n 3p "$save" | tr -d '\r')" = "$name" ] || fail "the file does not name $name"
 check() { [ "$(field "$1")" -eq "$2" ] || fail "$3 in the file: $(field "$1"), expected $2"; }
 check 11 13 portrait
+for line in 4 5 6; do check $line 2 "stat $line"; done
 check 14 0 points
-[ "$(field 4)" -ge 7 ] || fail "attack in the file: $(field 4), expected every point spent on it"
-check 5 12 defense
+check 7 97 behavior
 check 13 1199 money
 check 10 1 "the edited mark"
 check 12 1 wins

@@ -105,11 +105,8 @@ frmstatus::frmstatus()
         connect(b, &QPushButton::clicked, this, [this, index] { cmd_click(index); });
         cmd[index] = b;
     }
-    // Tab runs down the "+" buttons to OK, which has the focus at first: a
-    // stray Return closes the card and spends nothing.
-    setTabOrder(cmd[1], cmd[2]);
-    setTabOrder(cmd[2], cmd[3]);
-    setTabOrder(cmd[3], cmd[0]);
+    // OK has the focus at first, so a stray Return closes the card and spends
+    // nothing; Tab runs on down the enabled "+" buttons and back to OK.
     cmd[0]->setFocus();
 
     centreonscreen(this);
