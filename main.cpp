@@ -21,7 +21,7 @@ bool wantsxserver(int argc, char* argv[])
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return false;
     for (int index = 1; index < argc; ++index)
-        if (qstrcmp(argv[index], "-platform") == 0)
+        if (qstrcmp(argv[index], "-platform") == 0 || qstrcmp(argv[index], "--platform") == 0)
             return false;
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
