@@ -261,6 +261,25 @@ private slots:
         QCOMPARE(w.isVisible(), !picked);
     }
 
+    // Space, Return and Enter on a portrait pick it as a click does.
+    void pickwithkeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void pickwithkeys()
+    {
+        QFETCH(int, key);
+        frmpics w;
+        w.show();
+        QTest::keyClick(w.pic[11], Qt::Key(key));
+        QCOMPARE(mods.ridezuz.portrait, qint16(11));
+        QCOMPARE(scripted().events, QStringList{QStringLiteral("cue 0.wav")});
+        QVERIFY(!w.isVisible());
+    }
+
     void closeboxleavesportrait_data()
     {
         QTest::addColumn<bool>("escape");
