@@ -261,6 +261,23 @@ private slots:
         QCOMPARE(w.isVisible(), !picked);
     }
 
+    // Tab takes the fifteen portraits in reading order, the bottom row from 14
+    // on the left, and comes back round; the hidden one never takes the focus.
+    void tabreadingorder()
+    {
+        frmpics w;
+        w.show();
+        QList<int> order;
+        QWidget* widget = w.pic[0];
+        do {
+            if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+                order << widget->objectName().mid(3).toInt();
+            widget = widget->nextInFocusChain();
+        } while (widget != w.pic[0]);
+        QCOMPARE(order, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 13, 12, 11, 10}));
+        QCOMPARE(w.pic[15]->focusPolicy(), Qt::NoFocus);
+    }
+
     // Space, Return and Enter on a portrait pick it as a click does.
     void pickwithkeys_data()
     {
