@@ -1,6 +1,7 @@
 #include "persist/chickenfile.h"
 
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
 

@@ -3,8 +3,10 @@
 
 #include "harness.h"
 
+#include "core/rules.h"
 #include "core/subs.h"
-#include "sound/cues.h"
+#include "windows/look.h"
+#include "core/cues.h"
 
 #include <QAction>
 #include <QDir>

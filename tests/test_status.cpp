@@ -3,7 +3,7 @@
 
 #include "harness.h"
 
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
 #include "windows/look.h"

@@ -39,3 +39,9 @@ QLabel* picturebox(QWidget* parent, const QString& name, const QRect& geometry);
 
 // Places a window in the middle of the screen (call once its size is set).
 void centreonscreen(QWidget* window);
+
+// Keeps a window above the windows of other programs (call before it is shown).
+void ontop(QWidget* window);
+
+// Paints the blue-to-black backdrop of the status, fight, ending and trainer windows.
+void fadeback(QWidget* window);

@@ -2,7 +2,6 @@
 
 #include "core/mods.h"
 #include "core/passcode.h"
-#include "core/subs.h"
 #include "windows/pictures.h"
 #include "windows/look.h"
 

@@ -1,7 +1,7 @@
 #include "windows/ending/winmatch.h"
 
 #include "core/mods.h"
-#include "core/subs.h"
+#include "core/rules.h"
 #include "platform/platform.h"
 #include "windows/ending/frmend.h"
 

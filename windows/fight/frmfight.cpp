@@ -1,8 +1,9 @@
 #include "windows/fight/frmfight.h"
 
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/ending/winmatch.h"
 #include "windows/pictures.h"
 #include "windows/look.h"

@@ -1,8 +1,7 @@
 #include "windows/portraits/frmpics.h"
 
 #include "core/mods.h"
-#include "core/subs.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/pictures.h"
 #include "windows/look.h"
 

@@ -1,10 +1,8 @@
 #include "windows/splash/frmquennick.h"
 
-#include "core/mods.h"
-#include "core/subs.h"
+#include "core/cues.h"
 #include "platform/platform.h"
 #include "windows/pictures.h"
-#include "windows/title/frmtitle.h"
 #include "windows/look.h"
 
 #include <QLabel>
@@ -70,8 +68,7 @@ frmquennick::frmquennick()
         platform().endprogram();
         return;
     }
-    apppath();
-    platform().playwave(mods.gamepath + QStringLiteral("1.wav"));
+    playcue(Cue::start);
     ontop(this);
     started = true;
 }
@@ -80,7 +77,7 @@ void frmquennick::Timer1_tick()
 {
     Timer1->stop();
     close();
-    frmtitle::showmain();
+    emit over();
 }
 
 void frmquennick::done(int result)
@@ -90,6 +87,6 @@ void frmquennick::done(int result)
     // game would go on running with no window at all.
     if (started && Timer1->isActive()) {
         Timer1->stop();
-        frmtitle::showmain();
+        emit over();
     }
 }

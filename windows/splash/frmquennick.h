@@ -21,6 +21,10 @@ public:
 
     QTimer* Timer1;
 
+signals:
+    // The splash has had its time (or was closed early): the main window takes over.
+    void over();
+
 private:
     bool started = false;
 };

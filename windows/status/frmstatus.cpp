@@ -1,9 +1,10 @@
 #include "windows/status/frmstatus.h"
 
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/pictures.h"
 #include "windows/look.h"
 
@@ -113,9 +114,7 @@ frmstatus::frmstatus()
     setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));
     pic->setPixmap(portraitpicture(mods.ridezuz.portrait));
     showstats();
-    apppath();
-    if (soundson())
-        platform().playwave(mods.gamepath + QStringLiteral("a.wav"));
+    playstatus();
 }
 
 void frmstatus::showstats()

@@ -4,7 +4,7 @@
 #include "core/subs.h"
 #include "persist/chickenfile.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/menus.h"
 #include "core/mods.h"
-#include "core/subs.h"
+#include "core/rules.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
 #include "windows/look.h"

@@ -4,7 +4,7 @@
 #include "core/passcode.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
@@ -32,6 +32,7 @@ void about()
                                      "and find updates and other games at https://www.example.org/zembrolt."),
                       QStringLiteral("About Zembrolt:"), Buttons::ok, Icon::none);
     frmquennick splash;
+    QObject::connect(&splash, &frmquennick::over, &frmtitle::showmain);
     if (splash.loadedok())
         platform().showmodal(&splash);
 }

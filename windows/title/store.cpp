@@ -1,9 +1,9 @@
 #include "windows/title/commands.h"
 
 #include "core/mods.h"
-#include "core/subs.h"
+#include "core/rules.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/training/frmprogress.h"
 
 namespace {

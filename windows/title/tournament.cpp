@@ -2,7 +2,7 @@
 
 #include "core/mods.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/fight/startmatch.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "windows/title/commands.h"
 
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/training/frmprogress.h"
 
 namespace {

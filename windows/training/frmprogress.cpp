@@ -1,7 +1,6 @@
 #include "windows/training/frmprogress.h"
 
 #include "core/mods.h"
-#include "core/subs.h"
 #include "platform/platform.h"
 #include "windows/look.h"
 
