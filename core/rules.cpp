@@ -1,6 +1,7 @@
 #include "core/rules.h"
 
 #include "core/cues.h"
+#include "core/equipment.h"
 #include "core/menus.h"
 #include "core/mods.h"
 #include "platform/platform.h"
@@ -14,22 +15,33 @@ void enable(const char* name, bool on = true)
     menus::item(QString::fromLatin1(name))->setEnabled(on);
 }
 
-const char* const weaponitems[7] = {nullptr, "mnuwoodclaw", "mnucopperclaw", "mnusilverclaw",
-                                    "mnugoldclaw", "mnudiamondclaw", "mnudragonclaw"};
-const char* const armoritems[7] = {nullptr, "mnucloth", "mnurubber", "mnuleather",
-                                   "mnuhard", "mnudiamond", "mnudragonscales"};
-
 void check(const char* name, bool on)
 {
     menus::item(QString::fromLatin1(name))->setChecked(on);
 }
 
-bool iskind(qint16 kind)
+const char* const opened = "Congratulations, your chicken has enough wins to enter the next tournament.";
+
+void opengate(const WinGate& gate, bool on)
 {
-    return kind >= 1 && kind <= 6;
+    QAction* item = menus::item(QString::fromLatin1(gate.item));
+    if (gate.hidden)
+        item->setVisible(on);
+    else
+        item->setEnabled(on);
 }
 
 } // namespace
+
+const WinGate wingates[4] = {
+    {10, "mnustate", false, opened, "New Tournament Opened"},
+    {25, "mnunation", false, opened, "New Tournament Opened"},
+    {50, "mnuworld", false, opened, "New Tournament Opened"},
+    {150, "mnuuniverse", true,
+     "Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the "
+     "chicken master of the universe.  Good luck.",
+     "New Tournament Opened."},
+};
 
 void lockmenus()
 {
@@ -39,10 +51,8 @@ void lockmenus()
     enable("mnutrain", false);
     enable("mnustore", false);
     enable("mnutournament", false);
-    enable("mnustate", false);
-    enable("mnunation", false);
-    enable("mnuworld", false);
-    menus::item(QStringLiteral("mnuuniverse"))->setVisible(false);
+    for (const WinGate& gate : wingates)
+        opengate(gate, false);
     enable("mnuhowtogettrainer", false);
 }
 
@@ -50,31 +60,25 @@ void unlockmenus()
 {
     for (const char* name : {"mnusave", "mnuexport", "mnutrain", "mnustore", "mnutournament", "mnuhowtogettrainer"})
         enable(name);
-    const qint16 wins = mods.ridezuz.wins;
-    if (wins > 9)
-        enable("mnustate");
-    if (wins > 24)
-        enable("mnunation");
-    if (wins > 49)
-        enable("mnuworld");
-    if (wins > 149)
-        menus::item(QStringLiteral("mnuuniverse"))->setVisible(true);
+    for (const WinGate& gate : wingates)
+        if (mods.ridezuz.wins >= gate.wins)
+            opengate(gate, true);
     CHECK();
 }
 
 void CHECK()
 {
-    for (int kind = 1; kind <= 6; ++kind) {
-        check(weaponitems[kind], false);
-        check(armoritems[kind], false);
+    for (int row = 0; row < 6; ++row) {
+        check(weapons[row].item, false);
+        check(armors[row].item, false);
     }
     check("mnulearnpecking", false);
     check("mnucombos", false);
     const Ridezuz& r = mods.ridezuz;
     if (iskind(r.weapon))
-        check(weaponitems[r.weapon], true);
+        check(weapons[r.weapon - 1].item, true);
     if (iskind(r.armor))
-        check(armoritems[r.armor], true);
+        check(armors[r.armor - 1].item, true);
     if (r.pecking)
         check("mnulearnpecking", true);
     if (r.combos)
@@ -90,13 +94,13 @@ void checkstats()
         r.money = 9990;
     if (r.hp > r.maxhp)
         r.hp = r.maxhp;
-    if (r.hp < 1 && mods.tournament != 1) {
+    if (r.hp < 1 && mods.tournament != Tournament::practice) {
         playdie();
         platform().msgbox(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + r.name,
                           Buttons::ok, Icon::none);
         lockmenus();
     }
-    if (r.hp < 1 && mods.tournament == 1) {
+    if (r.hp < 1 && mods.tournament == Tournament::practice) {
         playdie();
         platform().msgbox(QStringLiteral("Your chicken as died.  Good thing it was only for practice."),
                           QStringLiteral("Poor ") + r.name, Buttons::ok, Icon::none);
@@ -117,7 +121,7 @@ void checkstats()
     if (r.points > 100)
         r.points = 100;
     if (iskind(r.weapon))
-        r.weaponbonus = equipmentbonus[r.weapon];
+        r.weaponbonus = weapons[r.weapon - 1].bonus;
     if (iskind(r.armor))
-        r.armorbonus = equipmentbonus[r.armor];
+        r.armorbonus = armors[r.armor - 1].bonus;
 }

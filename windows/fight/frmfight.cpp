@@ -242,14 +242,14 @@ void frmfight::tmr3_tick()
 {
     tmr3->stop();
     close();
-    if (mods.tournament == 1)
-        mods.tournament = 0;
+    if (mods.tournament == Tournament::practice)
+        mods.tournament = Tournament::none;
     winmatch();
 }
 
 void frmfight::tmr4_tick()
 {
-    tmr3->stop();
+    tmr3->stop(); // tmr3, not tmr4, as it always was: the close below stops tmr4 with the other timers
     close();
     checkstats();
 }
