@@ -12,12 +12,12 @@ struct Equipment {
 };
 
 constexpr Equipment weapons[6] = {
-    {"mnuwoodclaw", 100, 3},   {"mnucopperclaw", 400, 7},   {"mnusilverclaw", 1000, 12},
+    {"mnuwoodclaw", 100, 3},   {"mnucopperclaw", 400, 7},    {"mnusilverclaw", 1000, 12},
     {"mnugoldclaw", 2500, 18}, {"mnudiamondclaw", 6000, 24}, {"mnudragonclaw", 9500, 30},
 };
 
 constexpr Equipment armors[6] = {
-    {"mnucloth", 100, 3}, {"mnurubber", 400, 7},   {"mnuleather", 1000, 12},
+    {"mnucloth", 100, 3},  {"mnurubber", 400, 7},    {"mnuleather", 1000, 12},
     {"mnuhard", 2500, 18}, {"mnudiamond", 6000, 24}, {"mnudragonscales", 9500, 30},
 };
 

@@ -96,14 +96,13 @@ void checkstats()
         r.hp = r.maxhp;
     if (r.hp < 1 && mods.tournament != Tournament::practice) {
         playdie();
-        platform().msgbox(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + r.name,
-                          Buttons::ok, Icon::none);
+        tell(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + r.name);
         lockmenus();
     }
     if (r.hp < 1 && mods.tournament == Tournament::practice) {
         playdie();
-        platform().msgbox(QStringLiteral("Your chicken as died.  Good thing it was only for practice."),
-                          QStringLiteral("Poor ") + r.name, Buttons::ok, Icon::none);
+        tell(QStringLiteral("Your chicken as died.  Good thing it was only for practice."),
+             QStringLiteral("Poor ") + r.name);
         r.hp = mods.savedhp;
     }
     if (r.behavior < 1)

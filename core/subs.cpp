@@ -31,4 +31,3 @@ QString shortpath(const QString& path)
 {
     return QFileInfo::exists(path) ? path : QString();
 }
-

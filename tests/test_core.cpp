@@ -3,10 +3,10 @@
 
 #include "harness.h"
 
+#include "core/cues.h"
 #include "core/rules.h"
 #include "core/subs.h"
 #include "windows/look.h"
-#include "core/cues.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "harness.h"
 
 #include "core/cues.h"
+#include "windows/look.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
-#include "windows/look.h"
 
 #include <QAction>
 #include <QLabel>

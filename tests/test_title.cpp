@@ -3,8 +3,8 @@
 
 #include "harness.h"
 
-#include "core/subs.h"
 #include "core/cues.h"
+#include "core/subs.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 

@@ -1,10 +1,10 @@
 #include "windows/look.h"
 
 #include <QColor>
-#include <QPainter>
-#include <QPixmap>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 

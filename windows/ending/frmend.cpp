@@ -2,8 +2,8 @@
 
 #include "core/mods.h"
 #include "core/passcode.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

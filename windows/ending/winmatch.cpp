@@ -32,7 +32,7 @@ Prize prizeof(Tournament tournament)
 
 void announce(const QString& text, const QString& title)
 {
-    platform().msgbox(text, title, Buttons::ok, Icon::none);
+    tell(text, title);
     unlockmenus();
 }
 
@@ -44,9 +44,9 @@ void winmatch()
     chicken.wins = qint16(chicken.wins + 1);
     const Prize prize = prizeof(mods.tournament);
     if (mods.tournament != Tournament::universe)
-        platform().msgbox(QStringLiteral("You got ") + QString::number(prize.money) + QStringLiteral(" bucks and ")
-                              + QString::number(prize.points) + QStringLiteral(" point(s) for winning!"),
-                          QStringLiteral("You win!"), Buttons::ok, Icon::none);
+        tell(QStringLiteral("You got ") + QString::number(prize.money) + QStringLiteral(" bucks and ")
+                 + QString::number(prize.points) + QStringLiteral(" point(s) for winning!"),
+             QStringLiteral("You win!"));
     chicken.money = qint16(chicken.money + prize.money);
     chicken.points = qint16(chicken.points + prize.points);
     checkstats();

@@ -1,12 +1,12 @@
 #include "windows/fight/frmfight.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
-#include "core/cues.h"
 #include "windows/ending/winmatch.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "windows/portraits/frmpics.h"
 
-#include "core/mods.h"
 #include "core/cues.h"
-#include "windows/pictures.h"
+#include "core/mods.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "core/cues.h"
 #include "platform/platform.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -63,8 +63,8 @@ frmquennick::frmquennick()
 
     if (platform().anotherinstance()) {
         Timer1->stop();
-        platform().msgbox(QStringLiteral("Zembrolt is currently loaded, you may not open it again."),
-                          QStringLiteral("Already Loaded"), Buttons::ok, Icon::information);
+        tell(QStringLiteral("Zembrolt is currently loaded, you may not open it again."),
+             QStringLiteral("Already Loaded"), Icon::information);
         platform().endprogram();
         return;
     }

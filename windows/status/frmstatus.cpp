@@ -1,12 +1,12 @@
 #include "windows/status/frmstatus.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "core/cues.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -158,9 +158,7 @@ void frmstatus::cmd_click(int index)
         close();
         return;
     }
-    if (platform().msgbox(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?"),
-                          Buttons::yesno, Icon::none)
-        != Answer::yes)
+    if (!ask(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?")))
         return;
     Ridezuz& r = mods.ridezuz;
     r.behavior = qint16(r.behavior - 1);

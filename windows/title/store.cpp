@@ -23,12 +23,14 @@ const Shelf shelves[2] = {
      {"Are you sure you want to purchase wooden claws?", "Are you sure you want to purchase copper claws?",
       "Are you sure you want to purchase silver claws?", "Are you sure you want to purchase golden claws?",
       "Are you sure you want to purchase diamond claws?", "Are you sure you want to purchase dragon claws?"},
-     &Ridezuz::weapon, &Ridezuz::weaponbonus},
+     &Ridezuz::weapon,
+     &Ridezuz::weaponbonus},
     {armors,
      {"Are you sure you want to purchase cloth armor?", "Are you sure you want to purchase rubber armor?",
       "Are you sure you want to purchase leather armor?", "Are you sure you want to purchase hard leather armor?",
       "Are you sure you want to purchase diamond armor?", "Are you sure you want to purchase dragon scales?"},
-     &Ridezuz::armor, &Ridezuz::armorbonus},
+     &Ridezuz::armor,
+     &Ridezuz::armorbonus},
 };
 
 // A snack: hit points for the first four, the hit-point maximum for the two bars.
@@ -66,16 +68,9 @@ constexpr Skill skills[2] = {
      "Your chicken now knows the art of Combos!"},
 };
 
-bool sure(const char* prompt)
-{
-    return platform().msgbox(QString::fromLatin1(prompt), QStringLiteral("Are you sure?"), Buttons::yesno, Icon::none)
-           == Answer::yes;
-}
-
 void nomoney()
 {
-    platform().msgbox(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."),
-                      Buttons::ok, Icon::none);
+    tell(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."));
 }
 
 // The cue, then the money test; true when the chicken can pay.
@@ -99,7 +94,7 @@ void pay(qint16 price)
 void buyequipment(const Shelf& shelf, qint16 kind)
 {
     const Equipment& row = shelf.stock[kind - 1];
-    if (!sure(shelf.prompts[kind - 1]) || !canpay(row.price))
+    if (!ask(QString::fromLatin1(shelf.prompts[kind - 1]), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     pay(row.price);
     mods.ridezuz.*shelf.kindfield = kind;
@@ -109,7 +104,7 @@ void buyequipment(const Shelf& shelf, qint16 kind)
 
 void eatsnack(const Snack& row)
 {
-    if (!sure(row.prompt) || !canpay(row.price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
     r.hp = qint16(r.hp + row.amount);
@@ -119,12 +114,12 @@ void eatsnack(const Snack& row)
 
 void eatbar(const Snack& row)
 {
-    if (!sure(row.prompt))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")))
         return;
     Ridezuz& r = mods.ridezuz;
     if (r.maxhp == 999) {
-        platform().msgbox(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
-                          QStringLiteral("Ridezuz MAXHP full"), Buttons::ok, Icon::none);
+        tell(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
+             QStringLiteral("Ridezuz MAXHP full"));
         return;
     }
     if (!canpay(row.price))
@@ -136,11 +131,10 @@ void eatbar(const Snack& row)
 
 void research(const Skill& row)
 {
-    if (!sure(row.prompt) || !canpay(row.price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     runtraining(10);
-    platform().msgbox(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"), Buttons::ok,
-                      Icon::none);
+    tell(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"));
     pay(row.price);
     mods.ridezuz.*row.flag = vbtrue;
     CHECK();

@@ -1,8 +1,8 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "platform/platform.h"
-#include "core/cues.h"
 #include "windows/fight/startmatch.h"
 
 namespace {
@@ -24,9 +24,7 @@ constexpr Entry entries[6] = {
 
 void enter(const Entry& entry)
 {
-    if (platform().msgbox(QString::fromLatin1(entry.prompt), QStringLiteral("Are you sure?"), Buttons::yesno,
-                          Icon::none)
-        != Answer::yes)
+    if (!ask(QString::fromLatin1(entry.prompt), QStringLiteral("Are you sure?")))
         return;
     playselect();
     mods.tournament = entry.code;

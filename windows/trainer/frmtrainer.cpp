@@ -201,17 +201,15 @@ void frmtrainer::mnuexit_click()
 
 void frmtrainer::mnuhelp_click()
 {
-    platform().msgbox(QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
-                                     "chicken.  Remember that any chickens created will not be able to enter "
-                                     "multiplayer mode."),
-                      QStringLiteral("Help"), Buttons::ok, Icon::information);
+    tell(QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
+                        "chicken.  Remember that any chickens created will not be able to enter "
+                        "multiplayer mode."),
+         QStringLiteral("Help"), Icon::information);
 }
 
 void frmtrainer::closeEvent(QCloseEvent* event)
 {
-    const Answer answer = platform().msgbox(QStringLiteral("Do you wish to use this chicken?"),
-                                            QStringLiteral("Exit the trainer?"), Buttons::yesno, Icon::none);
-    if (answer == Answer::yes)
+    if (ask(QStringLiteral("Do you wish to use this chicken?"), QStringLiteral("Exit the trainer?")))
         usechicken();
     // Either answer closes the window.
     event->accept();
