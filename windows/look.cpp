@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -87,4 +88,13 @@ void fadeback(QWidget* window)
     palette.setBrush(QPalette::Window, QBrush(backdrop));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+QTimer* precisetimer(QObject* parent, const QString& name, int interval)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(interval);
+    return timer;
 }

@@ -41,8 +41,11 @@ frmpics::frmpics()
     pic[15]->setVisible(false);
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmpics::load()
+{
     ontop(this);
 }
 

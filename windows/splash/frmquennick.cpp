@@ -51,14 +51,16 @@ frmquennick::frmquennick()
     // The designer's name must fit inside the window whatever the font's width.
     Label1->move(std::min(Label1->x(), width() - Label1->width() - 4), Label1->y());
 
-    centreonscreen(this);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1 = precisetimer(this, QStringLiteral("Timer1"), 2200);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(2200);
     connect(Timer1, &QTimer::timeout, this, &frmquennick::Timer1_tick);
+
+    centreonscreen(this);
+    load();
+}
+
+void frmquennick::load()
+{
     Timer1->start();
 
     if (platform().anotherinstance()) {

@@ -26,5 +26,7 @@ signals:
     void over();
 
 private:
+    void load();
+
     bool started = false;
 };

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QColor silver(192, 192, 192);
 const QColor green(0, 192, 0);
 
 struct LabelRow {
@@ -107,8 +106,11 @@ frmstatus::frmstatus()
     }
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmstatus::load()
+{
     fadeback(this);
     ontop(this);
     setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));

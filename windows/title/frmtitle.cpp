@@ -41,7 +41,11 @@ frmtitle::frmtitle()
     connectcommands();
 
     setFixedSize(sizeHint());
+    load();
+}
 
+void frmtitle::load()
+{
     ontop(this);
     lockmenus();
 }

@@ -109,7 +109,7 @@ frmtrainer::frmtrainer()
     connect(mnuhelp, &QAction::triggered, this, &frmtrainer::mnuhelp_click);
 
     // The window's own drawing area, under the menu bar.
-    auto* backdrop = new QWidget(this);
+    backdrop = new QWidget(this);
     backdrop->setObjectName(QStringLiteral("backdrop"));
     backdrop->setFixedSize(px(3435), px(4155));
     paintbackground(backdrop, Qt::black);
@@ -139,8 +139,8 @@ frmtrainer::frmtrainer()
         plaincolours(bar);
         scroll1[row.index] = bar;
 
-        Label1[row.index] = textlabel(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont,
-                                  QColor(192, 192, 192));
+        Label1[row.index] =
+            textlabel(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont, silver);
         Label1[row.index]->move(px(row.valueleft), px(row.captiontop));
         Label1[row.index]->adjustSize();
         connect(bar, &QScrollBar::valueChanged, this, [this, index = row.index] { scroll1_change(index); });
@@ -161,8 +161,11 @@ frmtrainer::frmtrainer()
 
     adjustSize();
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmtrainer::load()
+{
     ontop(this);
     fadeback(backdrop);
     const Ridezuz& r = mods.ridezuz;
