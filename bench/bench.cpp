@@ -71,7 +71,7 @@ void endlessmatch(qint16 speed)
     o.behavior = 100;
     o.hp = 30000;
     o.portrait = 2;
-    mods.tournament = 2;
+    mods.tournament = Tournament::city;
     mods.autofight = 1;
 }
 

@@ -11,7 +11,7 @@ void heldwindow::closeEvent(QCloseEvent* event)
         return;
     }
     // An unloaded window ticks no more.
-    for (QTimer* timer : findChildren<QTimer*>())
+    for (QTimer* timer : findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
         timer->stop();
     QDialog::closeEvent(event);
 }
