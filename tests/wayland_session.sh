@@ -29,7 +29,7 @@ weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0
 compositor=$!
 display=
 for _ in $(seq 100); do
-  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null)
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
   [ -n "$display" ] && [ -S "$runtime/$socket" ] && break
   kill -0 "$compositor" 2>/dev/null || fail "weston did not start: $(cat "$runtime/weston.log" 2>/dev/null)"
   sleep 0.1

@@ -1,11 +1,10 @@
 #include "windows/portraits/frmpics.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
-#include "core/subs.h"
-#include "sound/cues.h"
 #include "windows/accessnames.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 #include "windows/portraits/portraitbutton.h"
 
 #include <QApplication>
@@ -48,8 +47,11 @@ frmpics::frmpics()
     pic[0]->setFocus();
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmpics::load()
+{
     ontop(this);
     nameaccessibly(this);
 }

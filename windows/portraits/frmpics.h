@@ -19,4 +19,7 @@ public:
 protected:
     // The arrow keys move the focus along the rows and between them.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void load();
 };
