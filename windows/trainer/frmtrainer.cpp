@@ -180,6 +180,9 @@ frmtrainer::frmtrainer()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The keys start on the first bar.
+    scroll1[0]->setFocus();
+
     adjustSize();
     centreonscreen(this);
     load();
@@ -199,7 +202,6 @@ void frmtrainer::load()
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { Text1->setMaxLength(std::max<int>(20, text.size())); });
     Text1->setText(r.name);
-    scroll1[0]->setFocus();
     nameaccessibly(this);
 }
 
