@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A whole new game played with the keyboard alone, every key pressed into
 # whatever has the focus: New Game, the name, a portrait picked with the arrow
-# keys, a training, a purchase, a practice match, the trainer's bars moved
-# with the keys, every upgrade point spent from the status card, Save. The
-# saved file must hold what the keys chose.
+# keys, Save, a training, a purchase, a practice match, the trainer's bars
+# moved with the keys, every upgrade point spent from the status card, Save.
+# The saved files must hold what the keys chose.
 set -euo pipefail
 program=$1
 build=$(dirname "$program")
@@ -46,8 +46,9 @@ menu() {
   done
 }
 
+# Decodes one numeric line of a chicken file (the save file unless named).
 field() {
-  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "$save"
+  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "${2:-$save}"
 }
 
 (cd "$folder" && exec ./zembrolt) &
@@ -78,8 +79,12 @@ press "Click a portrait for your chicken:" "Tab Tab Tab shift+Tab Down Down Left
 answer "Click a portrait for your chicken:" Return
 
 # The status card opens with OK focused: a stray Return closes it and spends
-# nothing.
+# nothing. A save keeps the portrait the keys picked.
 answer "$status" Return 5
+press "Zembrolt! - Version 2.15" ctrl+s
+answer "Save Ridezuz?" Return
+answer "Ridezuz Saved" Return
+cp "$save" "$scratch/picked.dat"
 
 # A training: Throw Rocks.
 menu t t
@@ -97,16 +102,19 @@ answer "Are you sure?" Return
 press "FIGHT!" alt+s 5
 answer "You win!" Return 10
 
-# The trainer: its first bar has the focus. Home takes Att:, Def: and Dex:
-# to 1, End takes Beh: to 100, three Right after Home give Pnt: 3; two Tabs on,
-# Page Up adds the step of $$$: (999) to the $200 left. Ctrl+X from a bar asks,
-# Yes keeps the chicken.
+# The trainer: its first bar has the focus, and Ctrl+N there rolls a random
+# chicken (never without armor). Home takes Att:, Def: and Dex: to 1, End
+# takes Beh: to 100, three Right after Home give Pnt: 3; two Tabs on, Page Up
+# adds the step of $$$: (999) to the $200 left; three Tabs on, End takes Pic:
+# to 15; Home and Right give Wpn: 1. Ctrl+X from a bar asks, Yes keeps the
+# chicken.
 press "Zembrolt! - Version 2.15" F3
 box=$(wait_window "Enter Passcode" 5) || fail "no passcode box"
 keys_to "$box" ctrl+a
 type_to "$box" "$passcode"
 keys_to "$box" Return
-press "Zembrolt Trainer" "Home Tab Home Tab Home Tab End Tab Home Right Right Right Tab Tab Prior" 5
+press "Zembrolt Trainer" "ctrl+n Home Tab Home Tab Home Tab End Tab Home Right Right Right Tab Tab Prior" 5
+press "Zembrolt Trainer" "Tab Tab Tab End Tab Home Right"
 press "Zembrolt Trainer" ctrl+x
 answer "Exit the trainer?" Return
 wait_gone "Zembrolt Trainer" 5 || fail "the trainer stayed"
@@ -132,12 +140,14 @@ game=
 
 [ "$(sed -n 3p "$save" | tr -d '\r')" = "$name" ] || fail "the file does not name $name"
 check() { [ "$(field "$1")" -eq "$2" ] || fail "$3 in the file: $(field "$1"), expected $2"; }
-check 11 13 portrait
+[ "$(field 11 "$scratch/picked.dat")" -eq 13 ] || fail "portrait picked: $(field 11 "$scratch/picked.dat"), expected 13"
 for line in 4 5 6; do check $line 2 "stat $line"; done
 check 14 0 points
 check 7 97 behavior
 check 13 1199 money
 check 10 1 "the edited mark"
+check 11 15 portrait
 check 12 1 wins
 check 15 1 weapon
+[ "$(field 16)" -ge 1 ] || fail "armor in the file: $(field 16), expected the random chicken's"
 echo "a whole game played from the keyboard"
