@@ -181,13 +181,23 @@ private slots:
         QVERIFY(controls > 0);
     }
 
-    // A name read aloud is the name as typed, markup and all.
-    void nameswithmarkup()
+    // A name read aloud is the name as typed, markup and all, even one that
+    // looks like a part of the table's texts.
+    void namesastyped_data()
     {
-        mods.ridezuz.name = QStringLiteral("<b>Kiki</b>");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("markup") << "<b>Kiki</b>";
+        QTest::newRow("table's own words") << "<opponent>";
+        QTest::newRow("empty") << "";
+    }
+    void namesastyped()
+    {
+        QFETCH(QString, name);
+        mods.ridezuz.name = name;
         frmfight w;
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.bar1)->text(QAccessible::Name),
-                 QStringLiteral("<b>Kiki</b>'s turn gauge"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.bar1)->text(QAccessible::Name), name + "'s turn gauge");
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.bar2)->text(QAccessible::Name),
+                 QStringLiteral("Brute's turn gauge"));
     }
 
     // The gauges and the trainer's bars give their value, and follow it.
