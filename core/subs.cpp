@@ -24,7 +24,7 @@ int rndint(int lo, int span)
 
 void apppath()
 {
-    QString folder = platform().programfolder();
+    QString folder = platform().gamefolder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     mods.gamepath = folder;

@@ -23,11 +23,13 @@ start_xvfb() {
 }
 
 # A run of the game of its own: a scratch folder ($scratch), a runtime folder in
-# it (so the single-copy lock is this run's), silent sound, a virtual screen.
+# it (so the single-copy lock is this run's), a data folder in it (so the saved
+# chicken is this run's, never the real player's), silent sound, a virtual screen.
 start_session() {
   scratch=$(mktemp -d)
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_DATA_HOME="$scratch/data"
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   start_xvfb
 }

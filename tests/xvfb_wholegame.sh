@@ -15,12 +15,12 @@ start_session
 shots=$build/screenshots
 mkdir -p "$shots"
 
-# The game folder is a copy, so the save file of this run stays in it.
+# A game folder of its own (a copy), and the player's folder of this session.
 folder=$scratch/game
 mkdir "$folder"
 cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
 cp "$program" "$folder/zembrolt"
-save=$folder/ridezuz.dat
+save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
 name="Kiki Brawl"
 
 snap() { import -window "$1" "$shots/$2.png" 2>/dev/null || true; }
@@ -145,7 +145,8 @@ fi
 keys_to "$main" ctrl+s
 answer "Save Ridezuz?" Return
 answer "Ridezuz Saved" Return
-[ -f "$save" ] || fail "no save file"
+[ -f "$save" ] || fail "no save file in the player's folder"
+[ ! -e "$folder/ridezuz.dat" ] || fail "the save went into the game folder"
 
 # Quit with Yes, start again and load.
 keys_to "$main" ctrl+q
