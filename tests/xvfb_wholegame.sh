@@ -25,14 +25,6 @@ name="Kiki Brawl"
 
 snap() { import -window "$1" "$shots/$2.png" 2>/dev/null || true; }
 
-# Answers a box of this title with a key (Return is Yes or OK, Escape is No).
-answer() {
-  local id
-  id=$(wait_window "$1" "${3:-10}") || fail "no box '$1'"
-  keys_to "$id" "$2"
-  wait_gone "$1" 5 || fail "box '$1' stayed"
-}
-
 # Answers every box of one of these titles until none comes for a while.
 answer_any() {
   local found id title
@@ -75,20 +67,8 @@ field() {
 start_game
 snap "$main" main
 
-# A new chicken: name, confirmation, portrait, then its status card.
-keys_to "$main" ctrl+n
-answer "Start a new chicken?" Return
-box=$(wait_window "Name your chicken" 5) || fail "no name box"
-type_to "$box" "$name"
-keys_to "$box" Return
-answer "Is this correct?" Return
-pics=$(wait_window "Click a portrait for your chicken:" 5) || fail "no portrait chooser"
-xdotool mousemove --window "$pics" 193 25 click 1
-status=$(wait_window "Status for: $name" 5) || fail "no status window after New Game"
-sleep 0.3
-snap "$status" status
-keys_to "$status" Escape
-wait_gone "Status for: $name" 5
+# A new chicken, then its status card.
+new_chicken "$main" "$name" snap
 
 # Train once: Throw Rocks.
 menu t t
@@ -130,18 +110,7 @@ fi
 answer_any "New Tournament Opened"
 
 # Save. A chicken that died in the city match cannot be saved: start another.
-if [ -z "$won" ]; then
-  keys_to "$main" ctrl+n
-  answer "Start a new chicken?" Return
-  box=$(wait_window "Name your chicken" 5)
-  type_to "$box" "$name"
-  keys_to "$box" Return
-  answer "Is this correct?" Return
-  pics=$(wait_window "Click a portrait for your chicken:" 5)
-  xdotool mousemove --window "$pics" 193 25 click 1
-  status=$(wait_window "Status for: $name" 5)
-  keys_to "$status" Escape
-fi
+[ -n "$won" ] || new_chicken "$main" "$name"
 keys_to "$main" ctrl+s
 answer "Save Ridezuz?" Return
 answer "Ridezuz Saved" Return
