@@ -1,6 +1,6 @@
 // Zembrolt: raise a fighting chicken and take it up the tournament ladder.
 
-#include "core/mods.h"
+#include "core/cues.h"
 #include "core/subs.h"
 #include "platform/qtplatform.h"
 #include "windows/splash/frmquennick.h"
@@ -66,14 +66,14 @@ int main(int argc, char* argv[])
 
     QtPlatform qtplatform;
     setplatform(&qtplatform);
-    apppath();
-    QApplication::setWindowIcon(QIcon(mods.gamepath + QStringLiteral("icon.svg")));
-    qtplatform.preloadsounds();
+    QApplication::setWindowIcon(QIcon(gamefolder() + QStringLiteral("icon.svg")));
+    qtplatform.preloadsounds(cuefiles());
 
     auto* splash = new frmquennick;
     if (!splash->loadedok())
         return 0;
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
     splash->show();
     return app.exec();
 }

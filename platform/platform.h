@@ -44,7 +44,7 @@ public:
     // The game's data folder (pictures, sounds, help page): beside the program
     // in a build folder, the installed data folder found from the program's own
     // place once installed.
-    virtual QString gamefolder() = 0;
+    virtual QString datafolder() = 0;
     // The player's own folder for the chicken file; it may not exist yet.
     virtual QString playerfolder() = 0;
     // True when another copy of the game is already running.
@@ -55,6 +55,11 @@ public:
 
 Platform& platform();
 void setplatform(Platform* implementation);
+
+// A yes/no question in a message box; true on Yes.
+bool ask(const QString& prompt, const QString& title);
+// A notice in a message box with an OK button.
+void tell(const QString& prompt, const QString& title, Icon icon = Icon::none);
 
 // Text from the player shown in a window caption: Qt would read "[*]" as a mark.
 QString plaintitle(const QString& text);

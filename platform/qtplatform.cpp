@@ -161,7 +161,7 @@ double QtPlatform::random()
     return (splitmix(randomstate) >> 11) * 0x1.0p-53;
 }
 
-QString QtPlatform::gamefolder()
+QString QtPlatform::datafolder()
 {
     // Installed, the data lies where the install put it relative to the program
     // (bin/../share/zembrolt), so a prefix chosen at install time, a staged or a
@@ -199,11 +199,8 @@ void QtPlatform::endprogram()
     std::_Exit(0);
 }
 
-void QtPlatform::preloadsounds()
+void QtPlatform::preloadsounds(const QStringList& paths)
 {
-    QString folder = gamefolder();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "a"})
-        mixer.preload(folder + QLatin1String(name) + QStringLiteral(".wav"));
+    for (const QString& path : paths)
+        mixer.preload(path);
 }

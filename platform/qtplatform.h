@@ -7,6 +7,7 @@
 #include "platform/wavemixer.h"
 
 #include <QLockFile>
+#include <QStringList>
 #include <memory>
 
 class QtPlatform : public Platform {
@@ -24,13 +25,13 @@ public:
     double timeofday() override;
     void reseed(double seed) override;
     double random() override;
-    QString gamefolder() override;
+    QString datafolder() override;
     QString playerfolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 
-    // Decodes the game's wave files once, before the first cue is wanted.
-    void preloadsounds();
+    // Decodes the wave files once, before the first cue is wanted.
+    void preloadsounds(const QStringList& paths);
 
 private:
     quint64 randomstate;

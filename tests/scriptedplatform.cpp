@@ -167,7 +167,7 @@ double ScriptedPlatform::random()
     return (fallback >> 11) * 0x1.0p-53;
 }
 
-QString ScriptedPlatform::gamefolder()
+QString ScriptedPlatform::datafolder()
 {
     return folder;
 }

@@ -73,7 +73,7 @@ public:
     double timeofday() override;
     void reseed(double seed) override;
     double random() override;
-    QString gamefolder() override;
+    QString datafolder() override;
     QString playerfolder() override;
     bool anotherinstance() override;
     void endprogram() override;

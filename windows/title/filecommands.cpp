@@ -1,10 +1,10 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "core/subs.h"
 #include "persist/chickenfile.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,21 +31,19 @@ QString loadfile()
     const QString file = QDir(platform().playerfolder()).filePath(chickenfile);
     if (QFileInfo::exists(file))
         return file;
-    apppath();
-    if (QFileInfo::exists(mods.gamepath + chickenfile))
-        return mods.gamepath + chickenfile;
-    return file;
+    const QString left = gamefolder() + chickenfile;
+    return QFileInfo::exists(left) ? left : file;
 }
 
 // The file on a disk to take away, chosen by the player; empty on Cancel.
 QString exportfile()
 {
-    return platform().savefilename(QStringLiteral("Export Ridezuz"), QStringLiteral("ridezuz.dat"));
+    return platform().savefilename(QStringLiteral("Export Ridezuz"), chickenfile);
 }
 
 QString importfile()
 {
-    return platform().openfilename(QStringLiteral("Import Ridezuz"), QStringLiteral("ridezuz.dat"));
+    return platform().openfilename(QStringLiteral("Import Ridezuz"), chickenfile);
 }
 
 struct FileCommand {
@@ -67,9 +65,7 @@ const FileCommand rows[] = {
 void run(const FileCommand& command)
 {
     playopen();
-    if (platform().msgbox(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title), Buttons::yesno,
-                          Icon::none)
-        != Answer::yes)
+    if (!ask(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title)))
         return;
     const QString path = command.path();
     if (path.isEmpty())
