@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zembrolt"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
+    // No application display name is set: Qt would append it to every title.
     QApplication::setDesktopFileName(QStringLiteral("zembrolt"));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/icon.svg")));
     // The game ends only through the main window's closing query.

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -57,7 +56,7 @@ Answer QtPlatform::msgbox(const QString& prompt, const QString& title, Buttons b
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
-    box.setWindowTitle(plaintitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title));
+    box.setWindowTitle(plaintitle(title.isEmpty() ? QStringLiteral("Zembrolt") : title));
     box.setIcon(icon == Icon::information ? QMessageBox::Information
                 : icon == Icon::error     ? QMessageBox::Critical
                                           : QMessageBox::NoIcon);
