@@ -1,6 +1,7 @@
 #include "windows/title/commands.h"
 
 #include "core/mods.h"
+#include "core/names.h"
 #include "core/subs.h"
 #include "platform/platform.h"
 #include "sound/cues.h"
@@ -9,12 +10,13 @@
 
 namespace {
 
-// Asks until the player gives a name and confirms it; Cancel asks again.
+// Asks until the player gives a name and confirms it; Cancel asks again. A
+// pasted name is taken on one line.
 QString askname()
 {
     for (;;) {
-        const QString answer = platform().inputbox(QStringLiteral("What is your chicken's name?"),
-                                                   QStringLiteral("Name your chicken"), QString());
+        const QString answer = cleanname(platform().inputbox(QStringLiteral("What is your chicken's name?"),
+                                                             QStringLiteral("Name your chicken"), QString()));
         if (answer.isEmpty())
             continue;
         if (platform().msgbox(QStringLiteral("Is ") + answer + QStringLiteral(" correct?"),
