@@ -8,8 +8,8 @@
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>

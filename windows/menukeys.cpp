@@ -10,8 +10,8 @@ namespace {
 class MenuKeysFirst : public QObject {
 public:
     explicit MenuKeysFirst(QWidget* window)
-        : QObject(window)
-        , window(window)
+        : QObject(window),
+          window(window)
     {
     }
 
