@@ -17,7 +17,7 @@ mkdir "$folder"
 cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
 cp "$program" "$folder/zembrolt"
 save=$folder/ridezuz.dat
-passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
+passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE} # the build's passcode (CTest gives it), else the default
 
 answer() {
   local id

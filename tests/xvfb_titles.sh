@@ -16,7 +16,7 @@ folder=$scratch/game
 mkdir "$folder"
 cp -r "$build"/*.wav "$build"/*.svg "$build"/portraits "$folder"/
 cp "$program" "$folder/zembrolt"
-passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
+passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE} # the build's passcode (CTest gives it), else the default
 
 # Waits for the window of this title and checks the title the window system shows.
 titled() {
