@@ -5,7 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -57,7 +57,7 @@ Answer QtPlatform::msgbox(const QString& prompt, const QString& title, Buttons b
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
-    box.setWindowTitle(plaintitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title));
+    box.setWindowTitle(plaintitle(title.isEmpty() ? QStringLiteral("Zembrolt") : title));
     box.setIcon(icon == Icon::information ? QMessageBox::Information
                 : icon == Icon::error     ? QMessageBox::Critical
                                           : QMessageBox::NoIcon);
@@ -160,9 +160,21 @@ double QtPlatform::random()
     return (splitmix(randomstate) >> 11) * 0x1.0p-53;
 }
 
-QString QtPlatform::programfolder()
+QString QtPlatform::datafolder()
 {
-    return QCoreApplication::applicationDirPath();
+    // Installed, the data lies where the install put it relative to the program
+    // (bin/../share/zembrolt), so a prefix chosen at install time, a staged or a
+    // moved tree all work; a build folder has the data beside the program.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return program.path();
+}
+
+QString QtPlatform::playerfolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 bool QtPlatform::anotherinstance()

@@ -18,7 +18,7 @@ folder=$scratch/game
 mkdir "$folder"
 cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
 cp "$program" "$folder/zembrolt"
-save=$folder/ridezuz.dat
+save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
 name="Kiki Keys"
 
 # Keys into the window that has the focus now: the window system's focus is
