@@ -248,7 +248,7 @@ private slots:
         QTest::newRow("10 lines") << filetext(kikilines().mid(0, 10));
         QTest::newRow("20 lines on one, old Mac endings") << QByteArray(kiki).replace("\r\n", "\r");
         QTest::newRow("huge first line") << QByteArray(100000, '1') + kiki;
-        QTest::newRow("huge name line") << edited(3, QByteArray(70000, 'K'));
+        QTest::newRow("name line one byte past the longest the game writes") << edited(3, QByteArray(98302, 'K'));
         QTest::newRow("10 MB without a line end") << QByteArray(10 * 1024 * 1024, 'A');
         QTest::newRow("10 MB of empty lines") << QByteArray(10 * 1024 * 1024, '\n');
         QTest::newRow("attack far above 16 bits") << edited(4, " 1000000 ");
@@ -312,8 +312,6 @@ private slots:
         const QStringList chicken = fields(mods.ridezuz);
         const QStringList menus = menustate();
         mods.gamepath = name.isEmpty() ? QString() : scratchfile(name);
-        if (name.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, "QFSFileEngine::open: No file name specified");
         scripted().answer(Answer::ok, QStringLiteral("Error"));
         loadchicken();
         QCOMPARE(scripted().events, QStringList{errorloading});
