@@ -3,7 +3,9 @@
 // a session beside a bare window, and how long playing a cue holds up a handler.
 // Each measurement is one mode; bench/run.sh runs them and prints the table.
 
+#include "core/cues.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/qtplatform.h"
 #include "windows/fight/frmfight.h"
@@ -69,7 +71,7 @@ void endlessmatch(qint16 speed)
     o.behavior = 100;
     o.hp = 30000;
     o.portrait = 2;
-    mods.tournament = 2;
+    mods.tournament = Tournament::city;
     mods.autofight = 1;
 }
 
@@ -213,7 +215,7 @@ int main(int argc, char* argv[])
     setplatform(&qt);
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     if (mode != QLatin1String("floor"))
-        qt.preloadsounds();
+        qt.preloadsounds(cuefiles());
 
     if (mode == QLatin1String("pace")) {
         gaugepace(100, 5000);

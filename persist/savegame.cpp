@@ -1,6 +1,7 @@
 #include "persist/chickenfile.h"
 
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "persist/diskfile.h"
 #include "platform/platform.h"
@@ -20,12 +21,10 @@ void savechicken()
     const bool saved = writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data());
     platform().setbusy(false);
     if (!saved) {
-        platform().msgbox(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"),
-                          Buttons::ok, Icon::none);
+        tell(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"));
         return;
     }
-    platform().msgbox(QStringLiteral("Your chicken has been saved."), QStringLiteral("Ridezuz Saved"), Buttons::ok,
-                      Icon::none);
+    tell(QStringLiteral("Your chicken has been saved."), QStringLiteral("Ridezuz Saved"));
 }
 
 void loadchicken()
@@ -33,8 +32,7 @@ void loadchicken()
     QFile file;
     Ridezuz chicken;
     if (!openregularfile(mods.gamepath, file) || !readchicken(file, chicken)) {
-        platform().msgbox(QStringLiteral("An error has occured loading the file."), QStringLiteral("Error"),
-                          Buttons::ok, Icon::none);
+        tell(QStringLiteral("An error has occured loading the file."), QStringLiteral("Error"));
         return;
     }
     file.close();

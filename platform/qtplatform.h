@@ -3,9 +3,11 @@
 // a lock held for the life of the program for the single running copy, and a
 // random source that keeps its state and has the clock mixed in at every reseed.
 
-#include "platform/platform.h"
 #include "platform/instancelock.h"
+#include "platform/platform.h"
 #include "platform/wavemixer.h"
+
+#include <QStringList>
 
 class QtPlatform : public Platform {
 public:
@@ -26,8 +28,8 @@ public:
     bool anotherinstance() override;
     void endprogram() override;
 
-    // Decodes the game's wave files once, before the first cue is wanted.
-    void preloadsounds();
+    // Decodes the wave files once, before the first cue is wanted.
+    void preloadsounds(const QStringList& paths);
 
 private:
     quint64 randomstate;
