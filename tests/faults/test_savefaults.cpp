@@ -2,7 +2,7 @@
 // forced to the disk, or the game is killed in the middle of a save. The sync
 // calls fail through the preloaded library inject_sync.
 
-#include "../harness.h"
+#include "harness.h"
 
 #include "persist/chickenfile.h"
 
