@@ -153,8 +153,8 @@ QString nametext(const QByteArray& line)
 }
 
 // Whether the reader gives the name back from this line whole and the same: not
-// too long, no line break in it, nothing its decoding would change (a lone half
-// of a surrogate pair, a byte order mark at the start).
+// too long, no line break in it, and nothing lost in the encoding (a lone half
+// of a surrogate pair becomes a question mark).
 bool namecomesback(const QString& name, const QByteArray& line)
 {
     return line.size() <= longestline && !line.contains('\n') && !line.contains('\r') && nametext(line) == name;

@@ -52,11 +52,17 @@ starts "again after a copy was killed"
 
 # The runtime folder as a tmpfs of its own: read-only, or full to the last block
 # and the last file (so not even an empty lock file can be made).
-private_mount=(unshare --map-root-user --mount)
-if ! "${private_mount[@]}" true 2>/dev/null; then
+if unshare --map-root-user --mount true 2>/dev/null; then
+  private_mount=(unshare --map-root-user --mount)
+elif [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+  private_mount=(unshare --mount)
+else
   echo "the read-only and full runtime folders were skipped: no private mount can be made here"
   exit 77
 fi
+# infolder OPTIONS FOLDER FILL PROGRAM: runs the program with a tmpfs of those
+# options on the folder, filled up when FILL is not empty; no file can be made
+# in it either way.
 infolder() {
   exec "${private_mount[@]}" sh -c '
     mount -t tmpfs -o "$1" tmpfs "$2" || exit 1
