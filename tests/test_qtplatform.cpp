@@ -167,6 +167,21 @@ private slots:
                  Answer::no);
     }
 
+    // The death box carries the name in its title, which reads as given: the
+    // box grows to the screen's width at most, and its button stays on it.
+    void longnameintitlekeepsthebuttononscreen()
+    {
+        QtPlatform qt;
+        whenshown<QMessageBox>([&](QMessageBox* box) {
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY(box->frameGeometry().height() <= screen.height());
+            QAbstractButton* ok = box->buttons().value(0);
+            QVERIFY(ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        });
+        qt.msgbox(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + QString(10000, u'W'), Buttons::ok,
+                  Icon::none);
+    }
+
     void missingwaveplaysnothing()
     {
         QtPlatform qt;
