@@ -123,17 +123,22 @@ private slots:
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(killedsave), gamefile()});
         QVERIFY(child.waitForStarted());
-        QStringList seen;
-        for (int tries = 0; tries < 300 && seen.size() < 2; ++tries) {
+        // The child stalls once its new file is written; kill it then.
+        QString leftover;
+        for (int tries = 0; tries < 300 && leftover.isEmpty(); ++tries) {
             QTest::qWait(50);
-            seen = entries(folder);
+            for (const QString& entry : entries(folder))
+                if (entry != QLatin1String("ridezuz.dat")
+                    && contents(QDir(folder.path()).filePath(entry)).endsWith("\r\nFalse\r\n"))
+                    leftover = entry;
         }
         child.kill();
         QVERIFY(child.waitForFinished());
-        QCOMPARE(seen.size(), 2);
-        const QString leftover = seen.filter(QStringLiteral("ridezuz.dat.")).value(0);
+        QVERIFY2(!leftover.isEmpty(), "the killed save left no new file");
+        QVERIFY(leftover.startsWith(QLatin1String("ridezuz.dat.")));
         QCOMPARE(leftover.size(), QStringLiteral("ridezuz.dat.XXXXXX").size());
         QVERIFY(contents(QDir(folder.path()).filePath(leftover)).contains("\r\nKilled Hen\r\n"));
+        QCOMPARE(entries(folder).size(), 2);
         QCOMPARE(contents(gamefile()), previous);
 
         mods.ridezuz.name = QStringLiteral("Next Hen");
