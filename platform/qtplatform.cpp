@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -202,9 +203,21 @@ double QtPlatform::random()
     return (splitmix(randomstate) >> 11) * 0x1.0p-53;
 }
 
-QString QtPlatform::programfolder()
+QString QtPlatform::datafolder()
 {
-    return QCoreApplication::applicationDirPath();
+    // Installed, the data lies where the install put it relative to the program
+    // (bin/../share/zembrolt), so a prefix chosen at install time, a staged or a
+    // moved tree all work; a build folder has the data beside the program.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return program.path();
+}
+
+QString QtPlatform::playerfolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 bool QtPlatform::anotherinstance()

@@ -24,7 +24,8 @@ public:
     double timeofday() override;
     void reseed(double seed) override;
     double random() override;
-    QString programfolder() override;
+    QString datafolder() override;
+    QString playerfolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 
