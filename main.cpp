@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
-    QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
+    // No application display name is set: Qt would append it to every title.
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zembrolt"));
     // The game ends only through the main window's closing query.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -100,7 +99,7 @@ Answer QtPlatform::msgbox(const QString& prompt, const QString& title, Buttons b
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
     box.setText(fittedtext(prompt, box.font(), box.screen()->availableGeometry()));
-    box.setWindowTitle(plaintitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title));
+    box.setWindowTitle(plaintitle(title.isEmpty() ? QStringLiteral("Zembrolt") : title));
     box.setIcon(icon == Icon::information ? QMessageBox::Information
                 : icon == Icon::error     ? QMessageBox::Critical
                                           : QMessageBox::NoIcon);

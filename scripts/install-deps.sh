@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-mixer-dev xdg-utils
-          fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream)
+          fonts-liberation2 xvfb xauth xdotool x11-utils xclip imagemagick desktop-file-utils appstream)
 if [ "${1:-}" = "--package" ]; then
   packages+=(build-essential dpkg-dev debhelper fakeroot lintian)
 fi

@@ -4,9 +4,14 @@
 #include "harness.h"
 
 #include "persist/chickenfile.h"
+#include "core/passcode.h"
 #include "windows/title/frmtitle.h"
+#include "windows/trainer/frmtrainer.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +163,59 @@ private slots:
         QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
         QVERIFY(menus::item(QStringLiteral("mnuworld"))->isEnabled());
         QVERIFY(menus::item(QStringLiteral("mnulearnpecking"))->isChecked());
+    }
+
+    // A name pasted with a line break, into New Game's name box or into the
+    // trainer's, is saved on one line and loads back as the same name.
+    void pastednamesavesandloads_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("New Game, CR LF") << "new game" << "Kiki\r\nBrawl";
+        QTest::newRow("New Game, LF") << "new game" << "Kiki\nBrawl";
+        QTest::newRow("New Game, paragraph separator") << "new game" << QStringLiteral("Kiki\u2029Brawl");
+        QTest::newRow("trainer, CR LF") << "trainer" << "Kiki\r\nBrawl";
+        QTest::newRow("trainer, CR") << "trainer" << "Kiki\rBrawl";
+    }
+    void pastednamesavesandloads()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, pasted);
+        frmtitle title;
+        if (where == QLatin1String("new game")) {
+            scripted().answer(Answer::yes, QStringLiteral("Start a new chicken?"));
+            scripted().type(pasted, QStringLiteral("Name your chicken"));
+            scripted().answer(Answer::yes, QStringLiteral("Is this correct?"));
+            menus::item(QStringLiteral("mnunew"))->trigger();
+        } else {
+            givechicken();
+            QGuiApplication::clipboard()->setText(pasted);
+            scripted().type(passcode(), QStringLiteral("Enter Passcode"));
+            scripted().answer(Answer::yes, QStringLiteral("Exit the trainer?"));
+            scripted().onmodal(QStringLiteral("frmtrainer"), [](QDialog* w) {
+                QLineEdit* namebox = static_cast<frmtrainer*>(w)->Text1;
+                namebox->selectAll();
+                QTest::keyClick(namebox, Qt::Key_V, Qt::ControlModifier);
+            });
+            menus::item(QStringLiteral("mnuhowtogettrainer"))->trigger();
+        }
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki Brawl"));
+
+        scripted().answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        QFile file(playerfile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 21); // twenty lines, each ended
+        QCOMPARE(lines[2], QByteArray("Kiki Brawl\r"));
+
+        freshgame();
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        QCOMPARE(scripted().events, (QStringList{"cue 0.wav", "box Load Ridezuz? | Are you sure you want to load your chicken?"}));
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki Brawl"));
+        QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
     }
 
     void loadwithoutanyfile()

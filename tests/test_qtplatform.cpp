@@ -268,7 +268,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
     QtPlatformTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -130,3 +130,14 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# The title the window system shows for a window (_NET_WM_NAME), unescaped.
+shown_title() {
+  xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null \
+    | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p' | sed 's/\\\(.\)/\1/g'
+}
+
+# Puts text on the clipboard, as a player who copied it from somewhere else.
+copy_text() {
+  printf '%b' "$1" | xclip -selection clipboard -i
+}
