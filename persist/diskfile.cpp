@@ -44,7 +44,7 @@ void clearleftovers(const QString& folder, const QString& name)
         if (!newfilename(entry, name))
             continue;
         const QByteArray path = QFile::encodeName(dir.filePath(entry));
-        struct stat info {};
+        struct stat info { };
         if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
             ::unlink(path.constData());
     }
@@ -62,7 +62,7 @@ QFileInfo savetarget(const QString& path)
 // The permissions the new file gets: the old file's, or those of any new file.
 mode_t newfilemode(const QByteArray& target)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(target.constData(), &info) == 0)
         return info.st_mode & 07777;
     const mode_t mask = ::umask(0);
@@ -125,7 +125,7 @@ bool replacefile(const QString& path, const QByteArray& bytes)
 bool openregularfile(const QString& path, QFile& file)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info { };
     if (native.isEmpty() || ::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     // Without blocking: should the name have become a pipe since the look above,

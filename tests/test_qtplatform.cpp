@@ -162,8 +162,8 @@ private slots:
             QVERIFY(shown.endsWith(QStringLiteral(" correct?")));
             QVERIFY(shown.size() < name.size());
         });
-        QCOMPARE(qt.msgbox(QStringLiteral("Is ") + name + QStringLiteral(" correct?"), QStringLiteral("Is this correct?"),
-                           Buttons::yesno, Icon::none),
+        QCOMPARE(qt.msgbox(QStringLiteral("Is ") + name + QStringLiteral(" correct?"),
+                           QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none),
                  Answer::no);
     }
 
