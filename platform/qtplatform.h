@@ -1,14 +1,13 @@
 #pragma once
 // The platform the game really runs on: Qt boxes and dialogs, SDL2_mixer sound,
-// a lock file for the single running copy, and a random source that keeps its
-// state and has the clock mixed in at every reseed.
+// a lock held for the life of the program for the single running copy, and a
+// random source that keeps its state and has the clock mixed in at every reseed.
 
+#include "platform/instancelock.h"
 #include "platform/platform.h"
 #include "platform/wavemixer.h"
 
-#include <QLockFile>
 #include <QStringList>
-#include <memory>
 
 class QtPlatform : public Platform {
 public:
@@ -36,5 +35,5 @@ public:
 private:
     quint64 randomstate;
     WaveMixer mixer;
-    std::unique_ptr<QLockFile> lock;
+    InstanceLock lock;
 };

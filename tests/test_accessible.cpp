@@ -103,43 +103,95 @@ private slots:
         const QString kiki = QString::fromLatin1(portraits[4]);
         const QString brute = QString::fromLatin1(portraits[13]);
 
-        QTest::newRow("status portrait") << "frmstatus" << "pic" << "Kiki's portrait" << kiki;
-        QTest::newRow("status attack") << "frmstatus" << "cmd1" << "Increase attack" << "Upgrade Strength";
-        QTest::newRow("status defense") << "frmstatus" << "cmd2" << "Increase defense" << "Upgrade Defense";
-        QTest::newRow("status speed") << "frmstatus" << "cmd3" << "Increase speed" << "Upgrade Speed";
-        QTest::newRow("status OK") << "frmstatus" << "cmd0" << "OK" << "Exit";
+        QTest::newRow("status portrait") << "frmstatus"
+                                         << "pic"
+                                         << "Kiki's portrait" << kiki;
+        QTest::newRow("status attack") << "frmstatus"
+                                       << "cmd1"
+                                       << "Increase attack"
+                                       << "Upgrade Strength";
+        QTest::newRow("status defense") << "frmstatus"
+                                        << "cmd2"
+                                        << "Increase defense"
+                                        << "Upgrade Defense";
+        QTest::newRow("status speed") << "frmstatus"
+                                      << "cmd3"
+                                      << "Increase speed"
+                                      << "Upgrade Speed";
+        QTest::newRow("status OK") << "frmstatus"
+                                   << "cmd0"
+                                   << "OK"
+                                   << "Exit";
 
-        QTest::newRow("fight chicken") << "frmfight" << "pic0" << "Kiki's portrait" << kiki;
-        QTest::newRow("fight opponent") << "frmfight" << "pic1" << "Brute's portrait" << brute;
-        QTest::newRow("fight chicken gauge") << "frmfight" << "bar1" << "Kiki's turn gauge"
+        QTest::newRow("fight chicken") << "frmfight"
+                                       << "pic0"
+                                       << "Kiki's portrait" << kiki;
+        QTest::newRow("fight opponent") << "frmfight"
+                                        << "pic1"
+                                        << "Brute's portrait" << brute;
+        QTest::newRow("fight chicken gauge") << "frmfight"
+                                             << "bar1"
+                                             << "Kiki's turn gauge"
                                              << "Kiki acts when the gauge is full";
-        QTest::newRow("fight opponent gauge") << "frmfight" << "bar2" << "Brute's turn gauge"
+        QTest::newRow("fight opponent gauge") << "frmfight"
+                                              << "bar2"
+                                              << "Brute's turn gauge"
                                               << "Brute strikes when the gauge is full";
-        QTest::newRow("fight minimise") << "frmfight" << "Command2" << "Minimise" << "Minimise the fight window";
-        QTest::newRow("fight kick") << "frmfight" << "cmd0" << "Kick" << "";
-        QTest::newRow("fight auto") << "frmfight" << "auto" << "Auto" << "";
+        QTest::newRow("fight minimise") << "frmfight"
+                                        << "Command2"
+                                        << "Minimise"
+                                        << "Minimise the fight window";
+        QTest::newRow("fight kick") << "frmfight"
+                                    << "cmd0"
+                                    << "Kick"
+                                    << "";
+        QTest::newRow("fight auto") << "frmfight"
+                                    << "auto"
+                                    << "Auto"
+                                    << "";
 
         const char* const bars[][3] = {
-            {"0", "Att:", "Attack"},   {"1", "Def:", "Defense"},  {"2", "Dex:", "Speed"},
-            {"3", "Beh:", "Behavior"}, {"4", "Pnt:", "Points"},   {"5", "Win:", "Wins"},
-            {"6", "$$$:", "Money"},    {"7", "HP:", "Hit points"}, {"8", "Max:", "Maximum hit points"},
-            {"10", "Pic:", "Portrait"}, {"11", "Wpn:", "Weapon"},  {"12", "Arm:", "Armor"},
+            {"0", "Att:", "Attack"},    {"1", "Def:", "Defense"},   {"2", "Dex:", "Speed"},
+            {"3", "Beh:", "Behavior"},  {"4", "Pnt:", "Points"},    {"5", "Win:", "Wins"},
+            {"6", "$$$:", "Money"},     {"7", "HP:", "Hit points"}, {"8", "Max:", "Maximum hit points"},
+            {"10", "Pic:", "Portrait"}, {"11", "Wpn:", "Weapon"},   {"12", "Arm:", "Armor"},
         };
         for (const auto& bar : bars)
-            QTest::addRow("trainer bar %s", bar[0]) << "frmtrainer" << QStringLiteral("scroll1_%1").arg(bar[0])
-                                                    << bar[1] << bar[2];
-        QTest::newRow("trainer name") << "frmtrainer" << "Text1" << "Name" << "The chicken's name";
+            QTest::addRow("trainer bar %s", bar[0])
+                << "frmtrainer" << QStringLiteral("scroll1_%1").arg(bar[0]) << bar[1] << bar[2];
+        QTest::newRow("trainer name") << "frmtrainer"
+                                      << "Text1"
+                                      << "Name"
+                                      << "The chicken's name";
 
-        QTest::newRow("training bar") << "frmprogress" << "ProgressBar1" << "Training progress"
+        QTest::newRow("training bar") << "frmprogress"
+                                      << "ProgressBar1"
+                                      << "Training progress"
                                       << "Your chicken is being trained";
-        QTest::newRow("training caption") << "frmprogress" << "Label1" << "(Training Ridezuz)"
+        QTest::newRow("training caption") << "frmprogress"
+                                          << "Label1"
+                                          << "(Training Ridezuz)"
                                           << "Your chicken is being trained";
-        QTest::newRow("ending trophy") << "frmend" << "Picture1" << "Trophy"
+        QTest::newRow("ending trophy") << "frmend"
+                                       << "Picture1"
+                                       << "Trophy"
                                        << "The trophy of the Zembrolt Tournament";
-        QTest::newRow("ending button") << "frmend" << "Command1" << "Cool" << "";
-        QTest::newRow("title picture") << "frmtitle" << "picture" << "Zembrolt title picture" << "";
-        QTest::newRow("splash picture") << "frmquennick" << "pic" << "Zembrolt splash picture" << "";
-        QTest::newRow("splash emblem") << "frmquennick" << "Image1" << "Zembrolt emblem" << "";
+        QTest::newRow("ending button") << "frmend"
+                                       << "Command1"
+                                       << "Cool"
+                                       << "";
+        QTest::newRow("title picture") << "frmtitle"
+                                       << "picture"
+                                       << "Zembrolt title picture"
+                                       << "";
+        QTest::newRow("splash picture") << "frmquennick"
+                                        << "pic"
+                                        << "Zembrolt splash picture"
+                                        << "";
+        QTest::newRow("splash emblem") << "frmquennick"
+                                       << "Image1"
+                                       << "Zembrolt emblem"
+                                       << "";
     }
     void names()
     {

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 portraitbutton::portraitbutton(const QPixmap& picture, QWidget* parent)
-    : QAbstractButton(parent)
-    , picture(picture)
+    : QAbstractButton(parent),
+      picture(picture)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
