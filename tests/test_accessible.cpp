@@ -6,6 +6,7 @@
 
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
+#include "windows/pictures.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/portraits/portraitbutton.h"
 #include "windows/splash/frmquennick.h"
@@ -18,6 +19,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -79,29 +81,11 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        const char* const portraits[16] = {
-            "farmyard red hen, bright-eyed and ready",
-            "brawler with a red bandana",
-            "soldier in a steel helmet",
-            "pirate with an eye patch and a gold earring",
-            "hen with sunglasses and a gold chain",
-            "dandy with a crown of feathers and a bow tie",
-            "scarred veteran with a medal",
-            "punk with a green mohawk",
-            "boxer in a white sweatband",
-            "fluffy silkie with a monocle",
-            "kid in a baseball cap",
-            "loud rooster with a tall comb, shouting",
-            "ninja in a black mask",
-            "viking in a horned helmet",
-            "tough old bird with a bandage and a cigar",
-            "black armoured bird with burning eyes",
-        };
         for (int index = 0; index < 16; ++index)
             QTest::addRow("portrait %d", index) << "frmpics" << QStringLiteral("pic%1").arg(index)
-                                                << QStringLiteral("Portrait %1").arg(index) << portraits[index];
-        const QString kiki = QString::fromLatin1(portraits[4]);
-        const QString brute = QString::fromLatin1(portraits[13]);
+                                                << QStringLiteral("Portrait %1").arg(index) << portraitdescription(index);
+        const QString kiki = portraitdescription(4);
+        const QString brute = portraitdescription(13);
 
         QTest::newRow("status portrait") << "frmstatus"
                                          << "pic"
@@ -202,6 +186,22 @@ private slots:
         QVERIFY2(face, qPrintable(control));
         QTEST(face->text(QAccessible::Name), "name");
         QTEST(face->text(QAccessible::Description), "description");
+    }
+
+    // Each portrait is described by what its picture shows, no two alike; the
+    // hidden sixteenth too, and nothing past the set.
+    void portraitdescriptions()
+    {
+        QSet<QString> seen;
+        for (int index = 0; index < 16; ++index) {
+            const QString description = portraitdescription(index);
+            QVERIFY2(!description.isEmpty(), qPrintable(QString::number(index)));
+            seen.insert(description);
+        }
+        QCOMPARE(seen.size(), 16);
+        QCOMPARE(portraitdescription(4), QStringLiteral("hen with sunglasses and a gold chain"));
+        QVERIFY(portraitdescription(-1).isEmpty());
+        QVERIFY(portraitdescription(16).isEmpty());
     }
 
     // Every control of every window says what it is.

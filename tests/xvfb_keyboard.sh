@@ -9,16 +9,11 @@ program=$1
 build=$(dirname "$program")
 here=$(dirname "$0")
 . "$here/xvfb.sh"
-passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
 
 trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
 start_session
 
-folder=$scratch/game
-mkdir "$folder"
-cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
-cp "$program" "$folder/zembrolt"
-save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
+game_folder
 name="Kiki Keys"
 
 # Keys into the window that has the focus now: the window system's focus is
@@ -34,21 +29,6 @@ press() {
 answer() {
   press "$1" "$2" "${3:-10}"
   wait_gone "$1" 5 || fail "box '$1' stayed"
-}
-
-menu() {
-  press "Zembrolt! - Version 2.15" "alt+$1"
-  sleep 0.3
-  shift
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
-
-# Decodes one numeric line of a chicken file (the save file unless named).
-field() {
-  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "${2:-$save}"
 }
 
 (cd "$folder" && exec ./zembrolt) &
