@@ -20,7 +20,8 @@ InstanceLock::Outcome InstanceLock::take(const QString& folder)
     // Read access is enough for the lock, so a lock file that already sits in a
     // folder that has become read-only still works. Close-on-exec: a program the
     // game starts (the help page's browser) must not keep the lock after it ends.
-    const int file = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    // Non-blocking: a named pipe left in the lock's place must not hang the start.
+    const int file = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
     if (file < 0)
         return Outcome::unavailable;
     int locked;
