@@ -1,5 +1,5 @@
 #pragma once
-// The platform the game really runs on: Qt boxes and dialogs, SDL2_mixer sound,
+// The platform the game really runs on: Qt boxes and dialogs, SDL sound,
 // a lock file for the single running copy, and a random source that keeps its
 // state and has the clock mixed in at every reseed.
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, run and test, if any are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-mixer-dev xdg-utils
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev xdg-utils
           fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick)
 
 missing=()
