@@ -80,6 +80,11 @@ bool WaveMixer::sounding() const
     return device != 0;
 }
 
+quint32 WaveMixer::waiting() const
+{
+    return device ? SDL_GetQueuedAudioSize(device) : 0;
+}
+
 const QByteArray& WaveMixer::samples(const QString& path)
 {
     auto found = cues.constFind(path);

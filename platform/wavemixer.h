@@ -23,6 +23,9 @@ public:
 
     // True while a cue is sounding or playing out (the device is open).
     bool sounding() const;
+    // Bytes of the cue still waiting for the device; the benchmark times a
+    // cue's start by watching the device take its first samples.
+    quint32 waiting() const;
 
 private:
     const QByteArray& samples(const QString& path);
