@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev xdg-utils
-          fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick)
+          fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick libxdamage-dev)
 
 missing=()
 for p in "${packages[@]}"; do
