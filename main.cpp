@@ -1,5 +1,6 @@
 // Zembrolt: raise a fighting chicken and take it up the tournament ladder.
 
+#include "core/cues.h"
 #include "platform/qtplatform.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
@@ -31,12 +32,13 @@ int main(int argc, char* argv[])
 
     QtPlatform qtplatform;
     setplatform(&qtplatform);
-    qtplatform.preloadsounds();
+    qtplatform.preloadsounds(cuefiles());
 
     auto* splash = new frmquennick;
     if (!splash->loadedok())
         return 0;
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
     splash->show();
     return app.exec();
 }

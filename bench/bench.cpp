@@ -6,7 +6,9 @@
 //   zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n>
 
 #include "bench/measure.h"
+#include "core/cues.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/qtplatform.h"
 #include "platform/wavemixer.h"
@@ -67,7 +69,7 @@ void endlessmatch(qint16 speed)
     o.behavior = 100;
     o.hp = 30000;
     o.portrait = 2;
-    mods.tournament = 2;
+    mods.tournament = Tournament::city;
     mods.autofight = 1;
 }
 
@@ -179,7 +181,7 @@ void matches(int count)
     std::vector<double> cpu;
     std::vector<long> resident;
     for (int match = 0; match < count; ++match) {
-        mods.tournament = 2;
+        mods.tournament = Tournament::city;
         r.hp = 999;
         const double before = bench::cpuseconds();
         startmatch();
@@ -246,7 +248,7 @@ int main(int argc, char* argv[])
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
     BenchPlatform qt;
     setplatform(&qt);
-    qt.preloadsounds();
+    qt.preloadsounds(cuefiles());
 
     if (mode == "pace")
         pace(amount);

@@ -150,13 +150,6 @@ QAction* item(const QString& name)
     return action;
 }
 
-QMenu* menu(const QString& name)
-{
-    QMenu* found = thetree().menus.value(name);
-    Q_ASSERT_X(found, "menus::menu", qPrintable(name));
-    return found;
-}
-
 QList<QMenu*> topmenus()
 {
     return thetree().top;

@@ -15,8 +15,6 @@ namespace menus {
 // The item of that name; a menu or submenu gives its own menu action, a
 // separator its separator action.
 QAction* item(const QString& name);
-// The menu or submenu of that name.
-QMenu* menu(const QString& name);
 // The top-level menus in menu-bar order.
 QList<QMenu*> topmenus();
 // Every item back to its design state (tests use it between cases).

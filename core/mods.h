@@ -40,10 +40,13 @@ struct Opponent {
     qint16 portrait = 0;
 };
 
+// The tournament of the current match; a won practice match is counted as none.
+enum class Tournament : qint16 { none, practice, city, state, national, world, universe };
+
 struct Mods {
     Ridezuz ridezuz;
     Opponent opponent;
-    qint16 tournament = 0;     // 0 none, 1 practice, 2 city, 3 state, 4 national, 5 world, 6 universe
+    Tournament tournament = Tournament::none;
     qint16 savedhp = 0;        // the chicken's hp when a practice match began
     qint16 trainingcycles = 0; // full sweeps the training window runs
     QString gamepath;          // the game folder, or the file the last file command used
@@ -55,6 +58,3 @@ struct Mods {
 };
 
 extern Mods mods;
-
-// The bonus a weapon or armour of kind 1..6 adds in a fight; kind 0 is none.
-constexpr qint16 equipmentbonus[7] = {0, 3, 7, 12, 18, 24, 30};

@@ -1,6 +1,7 @@
 #include "persist/chickenfile.h"
 
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
 
@@ -24,12 +25,10 @@ void savechicken()
     }
     platform().setbusy(false);
     if (!saved) {
-        platform().msgbox(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"),
-                          Buttons::ok, Icon::none);
+        tell(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"));
         return;
     }
-    platform().msgbox(QStringLiteral("Your chicken has been saved."), QStringLiteral("Ridezuz Saved"), Buttons::ok,
-                      Icon::none);
+    tell(QStringLiteral("Your chicken has been saved."), QStringLiteral("Ridezuz Saved"));
 }
 
 void loadchicken()
@@ -37,8 +36,7 @@ void loadchicken()
     QFile file(mods.gamepath);
     Ridezuz chicken;
     if (!file.open(QIODevice::ReadOnly) || !readchicken(file, chicken)) {
-        platform().msgbox(QStringLiteral("An error has occured loading the file."), QStringLiteral("Error"),
-                          Buttons::ok, Icon::none);
+        tell(QStringLiteral("An error has occured loading the file."), QStringLiteral("Error"));
         return;
     }
     file.close();

@@ -52,5 +52,10 @@ public:
 Platform& platform();
 void setplatform(Platform* implementation);
 
+// A yes/no question in a message box; true on Yes.
+bool ask(const QString& prompt, const QString& title);
+// A notice in a message box with an OK button.
+void tell(const QString& prompt, const QString& title, Icon icon = Icon::none);
+
 // Text from the player shown in a window caption: Qt would read "[*]" as a mark.
 QString plaintitle(const QString& text);

@@ -186,11 +186,8 @@ void QtPlatform::endprogram()
     std::_Exit(0);
 }
 
-void QtPlatform::preloadsounds()
+void QtPlatform::preloadsounds(const QStringList& paths)
 {
-    QString folder = programfolder();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "a"})
-        mixer.preload(folder + QLatin1String(name) + QStringLiteral(".wav"));
+    for (const QString& path : paths)
+        mixer.preload(path);
 }

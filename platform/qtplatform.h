@@ -7,6 +7,7 @@
 #include "platform/wavemixer.h"
 
 #include <QLockFile>
+#include <QStringList>
 #include <memory>
 
 class QtPlatform : public Platform {
@@ -28,8 +29,8 @@ public:
     bool anotherinstance() override;
     void endprogram() override;
 
-    // Decodes the game's wave files once, before the first cue is wanted.
-    void preloadsounds();
+    // Decodes the wave files once, before the first cue is wanted.
+    void preloadsounds(const QStringList& paths);
 
 private:
     quint64 randomstate;

@@ -4,6 +4,7 @@
 
 #include "core/menus.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "scriptedplatform.h"
 

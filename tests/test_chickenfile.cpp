@@ -371,7 +371,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, locked);
         QFETCH(int, hp);
-        mods.tournament = qint16(tournament);
+        mods.tournament = Tournament(tournament);
         mods.savedhp = 9;
         QList<QByteArray> lines = kikilines();
         lines[7] = " 10 ";  // hp 0

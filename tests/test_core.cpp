@@ -3,8 +3,10 @@
 
 #include "harness.h"
 
+#include "core/cues.h"
+#include "core/rules.h"
 #include "core/subs.h"
-#include "sound/cues.h"
+#include "windows/look.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,7 +30,7 @@ private slots:
         QCOMPARE(mods.ridezuz.hp, qint16(0));
         QVERIFY(mods.ridezuz.name.isEmpty());
         QCOMPARE(mods.ridezuz.pecking, vbfalse);
-        QCOMPARE(mods.tournament, qint16(0));
+        QCOMPARE(mods.tournament, Tournament::none);
     }
 
     void rndintranges_data()
@@ -280,7 +282,7 @@ private slots:
         QFETCH(int, hpafter);
         QFETCH(bool, locked);
         givechicken(QStringLiteral("Zed"));
-        mods.tournament = qint16(tournament);
+        mods.tournament = Tournament(tournament);
         mods.savedhp = 9;
         mods.ridezuz.hp = qint16(hp);
         if (!box.isEmpty()) {
@@ -304,7 +306,7 @@ private slots:
     void practicedeathrestoreisnotclampedagain()
     {
         givechicken();
-        mods.tournament = 1;
+        mods.tournament = Tournament::practice;
         mods.savedhp = 50; // above maxhp 12
         mods.ridezuz.hp = -3;
         scripted().answer(Answer::ok);

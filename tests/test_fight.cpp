@@ -92,7 +92,7 @@ private slots:
         r.hp = 20;
         r.maxhp = 20;
         mods.opponent = {QStringLiteral("Spud"), 100, 6, 5, 95, 80, 7};
-        mods.tournament = 2;
+        mods.tournament = Tournament::city;
     }
 
     void load_data()
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(closed);
         QVERIFY(scripted().scriptdone());
         QCOMPARE(scripted().events.last(), QStringLiteral("box You win! | You got 0 bucks and 0 point(s) for winning!"));
-        QCOMPARE(mods.tournament, qint16(0));
+        QCOMPARE(mods.tournament, Tournament::none);
         QCOMPARE(mods.ridezuz.wins, qint16(1));
         QCOMPARE(mods.ridezuz.money, qint16(300));
         QCOMPARE(mods.ridezuz.points, qint16(7));
@@ -386,7 +386,7 @@ private slots:
     void stopafterthepause()
     {
         QFETCH(bool, lost);
-        mods.tournament = 1;
+        mods.tournament = Tournament::practice;
         mods.ridezuz.hp = 5;
         mods.opponent.hp = 9;
         fight([&](frmfight* w) {
@@ -428,7 +428,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, knockout);
         QFETCH(QString, box);
-        mods.tournament = qint16(kind);
+        mods.tournament = Tournament(kind);
         mods.savedhp = 18;
         mods.ridezuz.hp = 3;
         mods.opponent.hp = 9;

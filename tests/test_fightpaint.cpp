@@ -74,7 +74,7 @@ private slots:
         freshgame();
         givechicken();
         mods.opponent = {QStringLiteral("Spud"), 100, 6, 5, 95, 80, 7};
-        mods.tournament = 2;
+        mods.tournament = Tournament::city;
     }
 
     // Every value of each gauge, compared pixel for pixel with the window as it

@@ -2,7 +2,7 @@
 
 #include "harness.h"
 
-#include "sound/cues.h"
+#include "core/cues.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 

@@ -120,7 +120,7 @@ private slots:
         r.edited = 1;
         unlockmenus();
         mods.savedhp = 33;
-        mods.tournament = 2;
+        mods.tournament = Tournament::city;
         mods.trainingcycles = 5;
         mods.autofight = 1;
         mods.opponent.name = QStringLiteral("Rex");
@@ -163,7 +163,7 @@ private slots:
         // What New Game leaves alone.
         QCOMPARE(r.edited, qint16(1));
         QCOMPARE(mods.savedhp, qint16(33));
-        QCOMPARE(mods.tournament, qint16(2));
+        QCOMPARE(mods.tournament, Tournament::city);
         QCOMPARE(mods.trainingcycles, qint16(5));
         QCOMPARE(mods.autofight, qint16(1));
         QCOMPARE(mods.opponent.name, QStringLiteral("Rex"));

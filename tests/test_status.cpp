@@ -3,10 +3,10 @@
 
 #include "harness.h"
 
-#include "sound/cues.h"
+#include "core/cues.h"
+#include "windows/look.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
-#include "windows/look.h"
 
 #include <QAction>
 #include <QLabel>

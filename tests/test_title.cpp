@@ -3,8 +3,8 @@
 
 #include "harness.h"
 
+#include "core/cues.h"
 #include "core/subs.h"
-#include "sound/cues.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 
@@ -118,6 +118,7 @@ private slots:
     {
         menus::item(QStringLiteral("mnusounds"))->setChecked(false); // the jingle ignores the switch
         frmquennick splash;
+        QObject::connect(&splash, &frmquennick::over, &frmtitle::showmain); // as the program does
         QVERIFY(splash.loadedok());
         QCOMPARE(scripted().events, QStringList{"cue 1.wav"});
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -146,6 +147,7 @@ private slots:
         QFETCH(bool, escape);
         auto* splash = new frmquennick;
         splash->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         if (escape)

@@ -91,11 +91,11 @@ private slots:
         practicechicken();
         mods.ridezuz.wins = 150;
         unlockmenus();
-        mods.tournament = 3;
+        mods.tournament = Tournament::state;
         mods.savedhp = 77;
         mods.opponent.name = QStringLiteral("Earlier");
         int kindinfight = -1;
-        scripted().onmodal(QStringLiteral("frmfight"), [&](QDialog*) { kindinfight = mods.tournament; });
+        scripted().onmodal(QStringLiteral("frmfight"), [&](QDialog*) { kindinfight = int(mods.tournament); });
         scripted().answer(yes ? Answer::yes : Answer::no, QStringLiteral("Are you sure?"));
 
         menus::item(item)->trigger();
@@ -107,10 +107,10 @@ private slots:
         if (yes) {
             QCOMPARE(scripted().events, QStringList({box, QStringLiteral("cue 5.wav"), QStringLiteral("modal frmfight")}));
             QCOMPARE(kindinfight, code);
-            QCOMPARE(mods.tournament, qint16(code));
+            QCOMPARE(mods.tournament, Tournament(code));
         } else {
             QCOMPARE(scripted().events, QStringList({box}));
-            QCOMPARE(mods.tournament, qint16(3));
+            QCOMPARE(mods.tournament, Tournament::state);
             QCOMPARE(mods.savedhp, qint16(77));
             QCOMPARE(mods.opponent.name, QStringLiteral("Earlier"));
         }
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(Stats, lo);
         QFETCH(Stats, hi);
-        mods.tournament = qint16(kind);
+        mods.tournament = Tournament(kind);
 
         for (double r : {0.0, 0.999999}) {
             for (int i = 0; i < statdraws(kind); ++i)
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QList<int>, portraitdraws);
         QFETCH(int, namedraw);
         mods.ridezuz.portrait = qint16(chicken);
-        mods.tournament = 2;
+        mods.tournament = Tournament::city;
         for (int i = 0; i < statdraws(2); ++i)
             scripted().draw(0.5);
         for (int p : portraitdraws)
@@ -190,7 +190,7 @@ private slots:
     {
         mods.ridezuz.portrait = 3;
         for (int kind = 1; kind <= 5; ++kind) {
-            mods.tournament = qint16(kind);
+            mods.tournament = Tournament(kind);
             for (int match = 0; match < 60; ++match) {
                 startmatch();
                 QVERIFY(mods.opponent.portrait != 3);
@@ -219,7 +219,7 @@ private slots:
             stop = w->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisible();
         });
         for (int kind : kinds) {
-            mods.tournament = qint16(kind);
+            mods.tournament = Tournament(kind);
             startmatch();
         }
         QTEST(stop, "stop");
@@ -229,7 +229,7 @@ private slots:
     // What the window shows of the opponent comes from the finished record.
     void fightwindowshowsthedrawnopponent()
     {
-        mods.tournament = 6;
+        mods.tournament = Tournament::universe;
         QString names, hp;
         scripted().onmodal(QStringLiteral("frmfight"), [&](QDialog* w) {
             names = w->findChild<QLabel*>(QStringLiteral("Label1_5"))->text();
@@ -263,7 +263,7 @@ private slots:
         QFETCH(int, money);
         QFETCH(int, points);
         QFETCH(QString, box);
-        mods.tournament = qint16(kind);
+        mods.tournament = Tournament(kind);
         mods.ridezuz.wins = 3;
         mods.ridezuz.money = qint16(money);
         mods.ridezuz.points = qint16(points);
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(mods.ridezuz.wins, qint16(4));
         QTEST(int(mods.ridezuz.money), "moneyafter");
         QTEST(int(mods.ridezuz.points), "pointsafter");
-        QCOMPARE(mods.tournament, qint16(kind));
+        QCOMPARE(mods.tournament, Tournament(kind));
     }
 
     // Announcements follow the prize box and open the next tournament.
@@ -311,7 +311,7 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(QString, opens);
         mods.ridezuz.wins = qint16(winsbefore); // the menus still show a chicken without wins
-        mods.tournament = qint16(kind);
+        mods.tournament = Tournament(kind);
         if (kind != 6)
             scripted().answer(Answer::ok, QStringLiteral("You win!"));
         for (const QString& event : after)
@@ -338,7 +338,7 @@ private slots:
     {
         const QString name = QStringLiteral("<b>Kiki</b> [*]");
         mods.ridezuz.name = name;
-        mods.tournament = 6;
+        mods.tournament = Tournament::universe;
         QString label2, label3;
         Qt::TextFormat format = Qt::AutoText;
         bool trophy = false, flags = false, closed = false;

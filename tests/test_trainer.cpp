@@ -3,6 +3,7 @@
 
 #include "harness.h"
 
+#include "core/equipment.h"
 #include "core/passcode.h"
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
@@ -274,18 +275,18 @@ private slots:
     void oldweaponbonuskeptuntilcheckstats()
     {
         mods.ridezuz.weapon = 1;
-        mods.ridezuz.weaponbonus = equipmentbonus[1];
+        mods.ridezuz.weaponbonus = weapons[0].bonus;
         CHECK();
         opentrainer(Answer::yes, [](frmtrainer* w) {
             w->scroll1[11]->setValue(6);
             w->scroll1[7]->setValue(500); // above the maximum of 12
         });
         QCOMPARE(mods.ridezuz.weapon, qint16(6));
-        QCOMPARE(mods.ridezuz.weaponbonus, equipmentbonus[1]);
+        QCOMPARE(mods.ridezuz.weaponbonus, weapons[0].bonus);
         QCOMPARE(mods.ridezuz.hp, qint16(500));
         QVERIFY(menus::item(QStringLiteral("mnuwoodclaw"))->isChecked());
         checkstats();
-        QCOMPARE(mods.ridezuz.weaponbonus, equipmentbonus[6]);
+        QCOMPARE(mods.ridezuz.weaponbonus, weapons[5].bonus);
         QCOMPARE(mods.ridezuz.hp, qint16(12));
     }
 

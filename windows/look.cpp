@@ -2,9 +2,14 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 QFont arial(double points, bool bold)
 {
@@ -57,4 +62,39 @@ void centreonscreen(QWidget* window)
 {
     if (QScreen* screen = window->screen())
         window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+}
+
+void ontop(QWidget* window)
+{
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void fadeback(QWidget* window)
+{
+    // 256 bands from blue 255 at the top to blue 0 at the bottom, drawn once on
+    // a picture of the window's size that stays its background (a gradient
+    // brush would be worked out again at every repaint, and the fight repaints
+    // its gauges a hundred times a second).
+    const QSize size = window->size();
+    QPixmap backdrop(size);
+    QPainter painter(&backdrop);
+    for (int band = 0; band < 256; ++band) {
+        const int top = band * size.height() / 256;
+        const int bottom = (band + 1) * size.height() / 256;
+        painter.fillRect(0, top, size.width(), std::max(bottom - top, 1), QColor(0, 0, 255 - band));
+    }
+    painter.end();
+    QPalette palette = window->palette();
+    palette.setBrush(QPalette::Window, QBrush(backdrop));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+QTimer* precisetimer(QObject* parent, const QString& name, int interval)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(interval);
+    return timer;
 }

@@ -2,12 +2,14 @@
 // How the game's windows are drawn up: layouts in twips (15 twips make one
 // logical pixel), the fonts, and the small pieces every window is built from.
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
-class QColor;
 class QLabel;
+class QObject;
+class QTimer;
 class QWidget;
 
 constexpr int px(int twips)
@@ -20,6 +22,9 @@ inline QRect twipsrect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+// The grey of the game's lettering on dark backdrops.
+inline const QColor silver(192, 192, 192);
 
 // The game's lettering (Liberation Sans stands in for Arial).
 QFont arial(double points, bool bold = false);
@@ -39,3 +44,12 @@ QLabel* picturebox(QWidget* parent, const QString& name, const QRect& geometry);
 
 // Places a window in the middle of the screen (call once its size is set).
 void centreonscreen(QWidget* window);
+
+// Keeps a window above the windows of other programs (call before it is shown).
+void ontop(QWidget* window);
+
+// Paints the blue-to-black backdrop of the status, fight, ending and trainer windows.
+void fadeback(QWidget* window);
+
+// A stopped timer that keeps to its interval to the millisecond.
+QTimer* precisetimer(QObject* parent, const QString& name, int interval = 0);

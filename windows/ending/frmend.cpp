@@ -2,9 +2,8 @@
 
 #include "core/mods.h"
 #include "core/passcode.h"
-#include "core/subs.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +33,7 @@ frmend::frmend()
     Label1 = label(this, QStringLiteral("Label1"),
                    QStringLiteral("Congratulations!  You have proved worthy and earned the trophy for the Zembrolt "
                                   "Tournament!"),
-                   arial(15.75), QColor(192, 192, 192));
+                   arial(15.75), silver);
     Label1->setGeometry(0, 0, px(4695), px(1695));
     Label1->setWordWrap(true);
 
@@ -58,8 +57,11 @@ frmend::frmend()
     connect(Command1, &QPushButton::clicked, this, &frmend::Command1_click);
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmend::load()
+{
     Label2->setText(mods.ridezuz.name);
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();

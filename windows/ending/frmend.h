@@ -19,4 +19,7 @@ public:
     QLabel* Picture1;
     QLabel* Label2;
     QPushButton* Command1;
+
+private:
+    void load();
 };

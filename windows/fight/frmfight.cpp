@@ -1,23 +1,20 @@
 #include "windows/fight/frmfight.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
-#include "sound/cues.h"
 #include "windows/ending/winmatch.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-
-const QColor silver(192, 192, 192);
 
 // A transparent label in the game's silver lettering.
 QLabel* silverlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left, int top)
@@ -50,10 +47,10 @@ QProgressBar* gauge(QWidget* parent, const QString& name, int top)
     bar->setRange(1, 10);
     bar->setValue(1);
     bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid rgb(192, 192, 192); background: black; }"
-        "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
-        " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
+    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid %1; background: black; }"
+                                      "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+                                      " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }")
+                           .arg(silver.name()));
     return bar;
 }
 
@@ -64,14 +61,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setObjectName(name);
     b->setGeometry(px(left), px(top), px(width), px(height));
     return b;
-}
-
-QTimer* timer(QObject* parent, const QString& name)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(name);
-    t->setTimerType(Qt::PreciseTimer);
-    return t;
 }
 
 // One of the three texts of a blow that lands, or of one that fails.
@@ -159,20 +148,21 @@ frmfight::frmfight()
     Command2->setFocusPolicy(Qt::NoFocus);
     connect(Command2, &QPushButton::clicked, this, &frmfight::Command2_click);
 
-    tmr1 = timer(this, QStringLiteral("tmr1"));
-    tmr2 = timer(this, QStringLiteral("tmr2"));
-    tmr3 = timer(this, QStringLiteral("tmr3"));
-    tmr4 = timer(this, QStringLiteral("tmr4"));
-    tmr3->setInterval(1000);
-    tmr4->setInterval(1000);
+    tmr1 = precisetimer(this, QStringLiteral("tmr1"));
+    tmr2 = precisetimer(this, QStringLiteral("tmr2"));
+    tmr3 = precisetimer(this, QStringLiteral("tmr3"), 1000);
+    tmr4 = precisetimer(this, QStringLiteral("tmr4"), 1000);
     connect(tmr1, &QTimer::timeout, this, &frmfight::tmr1_tick);
     connect(tmr2, &QTimer::timeout, this, &frmfight::tmr2_tick);
     connect(tmr3, &QTimer::timeout, this, &frmfight::tmr3_tick);
     connect(tmr4, &QTimer::timeout, this, &frmfight::tmr4_tick);
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmfight::load()
+{
     ontop(this);
     fadeback(this);
     const Ridezuz& chicken = mods.ridezuz;
@@ -241,14 +231,14 @@ void frmfight::tmr3_tick()
 {
     tmr3->stop();
     close();
-    if (mods.tournament == 1)
-        mods.tournament = 0;
+    if (mods.tournament == Tournament::practice)
+        mods.tournament = Tournament::none;
     winmatch();
 }
 
 void frmfight::tmr4_tick()
 {
-    tmr3->stop();
+    tmr3->stop(); // tmr3, not tmr4, as it always was: the close below stops tmr4 with the other timers
     close();
     checkstats();
 }
@@ -346,28 +336,4 @@ void frmfight::opponentblow()
         playblock();
         txt->setText(blowtext(false, opponent.name, chicken.name, mods.blowdamage));
     }
-}
-
-void frmfight::closeEvent(QCloseEvent* event)
-{
-    // The window has no close box: a close from the window system (Alt+F4)
-    // must not walk out of a match. Only the match's own end closes it.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    // An unloaded window ticks no more.
-    for (QTimer* t : {tmr1, tmr2, tmr3, tmr4})
-        t->stop();
-    QDialog::closeEvent(event);
-}
-
-void frmfight::keyPressEvent(QKeyEvent* event)
-{
-    // Escape must not walk out of a match.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

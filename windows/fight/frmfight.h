@@ -4,14 +4,14 @@
 // closes itself a second after one side is knocked out and hands over to the
 // win steps or to the death check.
 
-#include <QDialog>
+#include "windows/heldwindow.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class frmfight : public QDialog {
+class frmfight : public heldwindow {
     Q_OBJECT
 public:
     frmfight();
@@ -47,10 +47,7 @@ public:
     QTimer* tmr3;
     QTimer* tmr4;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
+    void load();
     void showhp();
 };

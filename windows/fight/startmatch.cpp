@@ -44,9 +44,9 @@ void startmatch()
 {
     const Ridezuz& chicken = mods.ridezuz;
     Opponent& opponent = mods.opponent;
-    const qint16 kind = mods.tournament;
+    const Tournament kind = mods.tournament;
 
-    if (kind == 1) {
+    if (kind == Tournament::practice) {
         // A practice partner is never better than the chicken itself.
         opponent.hp = draw({1, chicken.maxhp});
         opponent.defense = draw({1, chicken.defense});
@@ -54,14 +54,14 @@ void startmatch()
         opponent.speed = draw({1, chicken.speed});
         opponent.behavior = draw({1, chicken.behavior});
         mods.savedhp = chicken.hp;
-    } else if (kind >= 2 && kind <= 5) {
-        const Field& field = fields[kind - 2];
+    } else if (kind >= Tournament::city && kind <= Tournament::world) {
+        const Field& field = fields[int(kind) - int(Tournament::city)];
         opponent.hp = draw(field.hp);
         opponent.defense = draw(field.defense);
         opponent.attack = draw(field.attack);
         opponent.speed = draw(field.speed);
         opponent.behavior = field.behavior;
-    } else if (kind == 6) {
+    } else if (kind == Tournament::universe) {
         // The chicken master of the universe.
         opponent.hp = 650;
         opponent.defense = 100;
@@ -72,7 +72,7 @@ void startmatch()
         opponent.portrait = 15;
     }
 
-    if (kind != 6) {
+    if (kind != Tournament::universe) {
         // Portraits 14 and 15 are kept back; no chicken meets its own face.
         do
             opponent.portrait = draw({0, 14});
@@ -81,7 +81,7 @@ void startmatch()
     }
 
     frmfight window;
-    if (kind == 1)
+    if (kind == Tournament::practice)
         window.Command1->setVisible(true);
     platform().showmodal(&window);
 }

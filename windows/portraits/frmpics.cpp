@@ -1,10 +1,9 @@
 #include "windows/portraits/frmpics.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
-#include "core/subs.h"
-#include "sound/cues.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,8 +41,11 @@ frmpics::frmpics()
     pic[15]->setVisible(false);
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmpics::load()
+{
     ontop(this);
 }
 

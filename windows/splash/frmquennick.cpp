@@ -1,11 +1,9 @@
 #include "windows/splash/frmquennick.h"
 
-#include "core/mods.h"
-#include "core/subs.h"
+#include "core/cues.h"
 #include "platform/platform.h"
-#include "windows/pictures.h"
-#include "windows/title/frmtitle.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -53,25 +51,26 @@ frmquennick::frmquennick()
     // The designer's name must fit inside the window whatever the font's width.
     Label1->move(std::min(Label1->x(), width() - Label1->width() - 4), Label1->y());
 
-    centreonscreen(this);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1 = precisetimer(this, QStringLiteral("Timer1"), 2200);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(2200);
     connect(Timer1, &QTimer::timeout, this, &frmquennick::Timer1_tick);
+
+    centreonscreen(this);
+    load();
+}
+
+void frmquennick::load()
+{
     Timer1->start();
 
     if (platform().anotherinstance()) {
         Timer1->stop();
-        platform().msgbox(QStringLiteral("Zembrolt is currently loaded, you may not open it again."),
-                          QStringLiteral("Already Loaded"), Buttons::ok, Icon::information);
+        tell(QStringLiteral("Zembrolt is currently loaded, you may not open it again."),
+             QStringLiteral("Already Loaded"), Icon::information);
         platform().endprogram();
         return;
     }
-    apppath();
-    platform().playwave(mods.gamepath + QStringLiteral("1.wav"));
+    playcue(Cue::start);
     ontop(this);
     started = true;
 }
@@ -80,7 +79,7 @@ void frmquennick::Timer1_tick()
 {
     Timer1->stop();
     close();
-    frmtitle::showmain();
+    emit over();
 }
 
 void frmquennick::done(int result)
@@ -90,6 +89,6 @@ void frmquennick::done(int result)
     // game would go on running with no window at all.
     if (started && Timer1->isActive()) {
         Timer1->stop();
-        frmtitle::showmain();
+        emit over();
     }
 }

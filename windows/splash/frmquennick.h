@@ -21,6 +21,12 @@ public:
 
     QTimer* Timer1;
 
+signals:
+    // The splash has had its time (or was closed early): the main window takes over.
+    void over();
+
 private:
+    void load();
+
     bool started = false;
 };

@@ -1,18 +1,18 @@
 #include "windows/status/frmstatus.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
-#include "windows/pictures.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-const QColor silver(192, 192, 192);
 const QColor green(0, 192, 0);
 
 struct LabelRow {
@@ -106,16 +106,17 @@ frmstatus::frmstatus()
     }
 
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmstatus::load()
+{
     fadeback(this);
     ontop(this);
     setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));
     pic->setPixmap(portraitpicture(mods.ridezuz.portrait));
     showstats();
-    apppath();
-    if (soundson())
-        platform().playwave(mods.gamepath + QStringLiteral("a.wav"));
+    playstatus();
 }
 
 void frmstatus::showstats()
@@ -159,9 +160,7 @@ void frmstatus::cmd_click(int index)
         close();
         return;
     }
-    if (platform().msgbox(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?"),
-                          Buttons::yesno, Icon::none)
-        != Answer::yes)
+    if (!ask(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?")))
         return;
     Ridezuz& r = mods.ridezuz;
     r.behavior = qint16(r.behavior - 1);

@@ -23,6 +23,8 @@ public:
     QPushButton* cmd[4];
 
 private:
+    void load();
+
     // The label of a row of the label table.
     QLabel*& rowlabel(int row);
 };

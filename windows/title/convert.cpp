@@ -43,8 +43,7 @@ void convert()
     if (value == 0)
         return;
     if (value > r.points) {
-        platform().msgbox(QStringLiteral("You have entered too many points!"), QStringLiteral("Too many points"),
-                          Buttons::ok, Icon::error);
+        tell(QStringLiteral("You have entered too many points!"), QStringLiteral("Too many points"), Icon::error);
         return;
     }
     // Ten dollars a point, kept to fifteen digits so 1.1 points read 11 dollars.
@@ -56,10 +55,9 @@ void convert()
     // an answer is not offered for confirmation and changes nothing.
     if (!inrange(points) || !inrange(money))
         return;
-    if (platform().msgbox(QStringLiteral("Are you sure you want to convert ") + answer + QStringLiteral(" points into ")
-                              + plainnumber(dollars) + QStringLiteral(" dollars?"),
-                          QStringLiteral("Are you sure?"), Buttons::yesno, Icon::none)
-        != Answer::yes)
+    if (!ask(QStringLiteral("Are you sure you want to convert ") + answer + QStringLiteral(" points into ")
+                 + plainnumber(dollars) + QStringLiteral(" dollars?"),
+             QStringLiteral("Are you sure?")))
         return;
     r.points = qint16(points);
     r.money = qint16(money);

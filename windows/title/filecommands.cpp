@@ -1,10 +1,10 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "core/subs.h"
 #include "persist/chickenfile.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ const FileCommand rows[] = {
 void run(const FileCommand& command)
 {
     playopen();
-    if (platform().msgbox(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title), Buttons::yesno,
-                          Icon::none)
-        != Answer::yes)
+    if (!ask(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title)))
         return;
     const QString path = command.path();
     if (path.isEmpty())

@@ -1,13 +1,13 @@
 #include "windows/title/frmtitle.h"
 
+#include "core/cues.h"
 #include "core/menus.h"
 #include "core/mods.h"
-#include "core/subs.h"
+#include "core/rules.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
+#include "windows/look.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
-#include "windows/look.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,7 +41,11 @@ frmtitle::frmtitle()
     connectcommands();
 
     setFixedSize(sizeHint());
+    load();
+}
 
+void frmtitle::load()
+{
     ontop(this);
     lockmenus();
 }
@@ -84,9 +88,7 @@ void frmtitle::connectcommands()
 
 void frmtitle::closeEvent(QCloseEvent* event)
 {
-    const Answer answer = platform().msgbox(QStringLiteral("Are you sure you want to exit?"),
-                                            QStringLiteral("Exit the game?"), Buttons::yesno, Icon::none);
-    if (answer != Answer::yes) {
+    if (!ask(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit the game?"))) {
         event->ignore();
         return;
     }

@@ -21,6 +21,7 @@ protected:
 
 private:
     void connectcommands();
+    void load();
 
     QLabel* picture;
 };

@@ -1,10 +1,10 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "core/passcode.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
@@ -20,18 +20,19 @@ void howtoplay()
     mods.gamepath = shortpath(mods.gamepath + QStringLiteral("readme.htm"));
     // A missing page leaves nothing to open.
     if (mods.gamepath.isEmpty() || !platform().opendocument(mods.gamepath))
-        platform().msgbox(QStringLiteral("Unable to run the command, either the file was not found or your probably "
-                                         "using WindowsNT"),
-                          QString(), Buttons::ok, Icon::none);
+        tell(QStringLiteral("Unable to run the command, either the file was not found or your probably "
+                            "using WindowsNT"),
+             QString());
 }
 
 void about()
 {
     playopen();
-    platform().msgbox(QStringLiteral("Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, "
-                                     "and find updates and other games at https://www.example.org/zembrolt."),
-                      QStringLiteral("About Zembrolt:"), Buttons::ok, Icon::none);
+    tell(QStringLiteral("Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, "
+                        "and find updates and other games at https://www.example.org/zembrolt."),
+         QStringLiteral("About Zembrolt:"));
     frmquennick splash;
+    QObject::connect(&splash, &frmquennick::over, &frmtitle::showmain);
     if (splash.loadedok())
         platform().showmodal(&splash);
 }

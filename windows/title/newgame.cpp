@@ -1,9 +1,10 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/status/frmstatus.h"
 
@@ -17,9 +18,7 @@ QString askname()
                                                    QStringLiteral("Name your chicken"), QString());
         if (answer.isEmpty())
             continue;
-        if (platform().msgbox(QStringLiteral("Is ") + answer + QStringLiteral(" correct?"),
-                              QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none)
-            == Answer::yes)
+        if (ask(QStringLiteral("Is ") + answer + QStringLiteral(" correct?"), QStringLiteral("Is this correct?")))
             return answer;
     }
 }
@@ -27,9 +26,7 @@ QString askname()
 void newgame()
 {
     playopen();
-    if (platform().msgbox(QStringLiteral("Are you sure you want to start a new game?"),
-                          QStringLiteral("Start a new chicken?"), Buttons::yesno, Icon::none)
-        != Answer::yes)
+    if (!ask(QStringLiteral("Are you sure you want to start a new game?"), QStringLiteral("Start a new chicken?")))
         return;
     Ridezuz& r = mods.ridezuz;
     r.name = askname();

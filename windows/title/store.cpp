@@ -1,37 +1,36 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
+#include "core/equipment.h"
 #include "core/mods.h"
-#include "core/subs.h"
+#include "core/rules.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 #include "windows/training/frmprogress.h"
 
 namespace {
 
-// A weapon or an armour: the kind and bonus it writes into the chicken.
-struct Equipment {
-    const char* item;
-    const char* prompt;
-    qint16 price;
+// The weapons or the armours: their prompts by kind, and the fields a purchase
+// writes into the chicken.
+struct Shelf {
+    const Equipment* stock;
+    const char* prompts[6];
     qint16 Ridezuz::*kindfield;
     qint16 Ridezuz::*bonusfield;
-    qint16 kind;
-    qint16 bonus;
 };
 
-constexpr Equipment equipment[12] = {
-    {"mnuwoodclaw", "Are you sure you want to purchase wooden claws?", 100, &Ridezuz::weapon, &Ridezuz::weaponbonus, 1, 3},
-    {"mnucopperclaw", "Are you sure you want to purchase copper claws?", 400, &Ridezuz::weapon, &Ridezuz::weaponbonus, 2, 7},
-    {"mnusilverclaw", "Are you sure you want to purchase silver claws?", 1000, &Ridezuz::weapon, &Ridezuz::weaponbonus, 3, 12},
-    {"mnugoldclaw", "Are you sure you want to purchase golden claws?", 2500, &Ridezuz::weapon, &Ridezuz::weaponbonus, 4, 18},
-    {"mnudiamondclaw", "Are you sure you want to purchase diamond claws?", 6000, &Ridezuz::weapon, &Ridezuz::weaponbonus, 5, 24},
-    {"mnudragonclaw", "Are you sure you want to purchase dragon claws?", 9500, &Ridezuz::weapon, &Ridezuz::weaponbonus, 6, 30},
-    {"mnucloth", "Are you sure you want to purchase cloth armor?", 100, &Ridezuz::armor, &Ridezuz::armorbonus, 1, 3},
-    {"mnurubber", "Are you sure you want to purchase rubber armor?", 400, &Ridezuz::armor, &Ridezuz::armorbonus, 2, 7},
-    {"mnuleather", "Are you sure you want to purchase leather armor?", 1000, &Ridezuz::armor, &Ridezuz::armorbonus, 3, 12},
-    {"mnuhard", "Are you sure you want to purchase hard leather armor?", 2500, &Ridezuz::armor, &Ridezuz::armorbonus, 4, 18},
-    {"mnudiamond", "Are you sure you want to purchase diamond armor?", 6000, &Ridezuz::armor, &Ridezuz::armorbonus, 5, 24},
-    {"mnudragonscales", "Are you sure you want to purchase dragon scales?", 9500, &Ridezuz::armor, &Ridezuz::armorbonus, 6, 30},
+const Shelf shelves[2] = {
+    {weapons,
+     {"Are you sure you want to purchase wooden claws?", "Are you sure you want to purchase copper claws?",
+      "Are you sure you want to purchase silver claws?", "Are you sure you want to purchase golden claws?",
+      "Are you sure you want to purchase diamond claws?", "Are you sure you want to purchase dragon claws?"},
+     &Ridezuz::weapon,
+     &Ridezuz::weaponbonus},
+    {armors,
+     {"Are you sure you want to purchase cloth armor?", "Are you sure you want to purchase rubber armor?",
+      "Are you sure you want to purchase leather armor?", "Are you sure you want to purchase hard leather armor?",
+      "Are you sure you want to purchase diamond armor?", "Are you sure you want to purchase dragon scales?"},
+     &Ridezuz::armor,
+     &Ridezuz::armorbonus},
 };
 
 // A snack: hit points for the first four, the hit-point maximum for the two bars.
@@ -69,16 +68,9 @@ constexpr Skill skills[2] = {
      "Your chicken now knows the art of Combos!"},
 };
 
-bool sure(const char* prompt)
-{
-    return platform().msgbox(QString::fromLatin1(prompt), QStringLiteral("Are you sure?"), Buttons::yesno, Icon::none)
-           == Answer::yes;
-}
-
 void nomoney()
 {
-    platform().msgbox(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."),
-                      Buttons::ok, Icon::none);
+    tell(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."));
 }
 
 // The cue, then the money test; true when the chicken can pay.
@@ -99,19 +91,20 @@ void pay(qint16 price)
 
 // Any weapon replaces the one the chicken has, dearer or cheaper; the same
 // one again is paid for again.
-void buyequipment(const Equipment& row)
+void buyequipment(const Shelf& shelf, qint16 kind)
 {
-    if (!sure(row.prompt) || !canpay(row.price))
+    const Equipment& row = shelf.stock[kind - 1];
+    if (!ask(QString::fromLatin1(shelf.prompts[kind - 1]), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     pay(row.price);
-    mods.ridezuz.*row.kindfield = row.kind;
-    mods.ridezuz.*row.bonusfield = row.bonus;
+    mods.ridezuz.*shelf.kindfield = kind;
+    mods.ridezuz.*shelf.bonusfield = row.bonus;
     CHECK();
 }
 
 void eatsnack(const Snack& row)
 {
-    if (!sure(row.prompt) || !canpay(row.price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
     r.hp = qint16(r.hp + row.amount);
@@ -121,12 +114,12 @@ void eatsnack(const Snack& row)
 
 void eatbar(const Snack& row)
 {
-    if (!sure(row.prompt))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")))
         return;
     Ridezuz& r = mods.ridezuz;
     if (r.maxhp == 999) {
-        platform().msgbox(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
-                          QStringLiteral("Ridezuz MAXHP full"), Buttons::ok, Icon::none);
+        tell(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
+             QStringLiteral("Ridezuz MAXHP full"));
         return;
     }
     if (!canpay(row.price))
@@ -138,11 +131,10 @@ void eatbar(const Snack& row)
 
 void research(const Skill& row)
 {
-    if (!sure(row.prompt) || !canpay(row.price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     runtraining(10);
-    platform().msgbox(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"), Buttons::ok,
-                      Icon::none);
+    tell(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"));
     pay(row.price);
     mods.ridezuz.*row.flag = vbtrue;
     CHECK();
@@ -153,8 +145,10 @@ void research(const Skill& row)
 CommandRows storecommands()
 {
     CommandRows rows;
-    for (const Equipment& row : equipment)
-        rows.push_back({QString::fromLatin1(row.item), [&row] { buyequipment(row); }});
+    for (const Shelf& shelf : shelves)
+        for (qint16 kind = 1; kind <= 6; ++kind)
+            rows.push_back(
+                {QString::fromLatin1(shelf.stock[kind - 1].item), [&shelf, kind] { buyequipment(shelf, kind); }});
     for (const Snack& row : hpsnacks)
         rows.push_back({QString::fromLatin1(row.item), [&row] { eatsnack(row); }});
     for (const Snack& row : bars)

@@ -1,35 +1,33 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 #include "windows/fight/startmatch.h"
 
 namespace {
 
-struct Tournament {
+struct Entry {
     const char* item;
     const char* prompt;
-    qint16 code;
+    Tournament code;
 };
 
-constexpr Tournament tournaments[6] = {
-    {"mnupractice", "Enter your chicken in the practice tournament?", 1},
-    {"mnucity", "Enter your chicken in the city tournament?", 2},
-    {"mnustate", "Enter your chicken in the state tournament?", 3},
-    {"mnunation", "Enter your chicken in the national tournament?", 4},
-    {"mnuworld", "Enter your chicken in the world tournament?", 5},
-    {"mnuuniverse", "Enter your chicken in the universe tournament?", 6},
+constexpr Entry entries[6] = {
+    {"mnupractice", "Enter your chicken in the practice tournament?", Tournament::practice},
+    {"mnucity", "Enter your chicken in the city tournament?", Tournament::city},
+    {"mnustate", "Enter your chicken in the state tournament?", Tournament::state},
+    {"mnunation", "Enter your chicken in the national tournament?", Tournament::national},
+    {"mnuworld", "Enter your chicken in the world tournament?", Tournament::world},
+    {"mnuuniverse", "Enter your chicken in the universe tournament?", Tournament::universe},
 };
 
-void enter(const Tournament& tournament)
+void enter(const Entry& entry)
 {
-    if (platform().msgbox(QString::fromLatin1(tournament.prompt), QStringLiteral("Are you sure?"), Buttons::yesno,
-                          Icon::none)
-        != Answer::yes)
+    if (!ask(QString::fromLatin1(entry.prompt), QStringLiteral("Are you sure?")))
         return;
     playselect();
-    mods.tournament = tournament.code;
+    mods.tournament = entry.code;
     startmatch();
 }
 
@@ -38,7 +36,7 @@ void enter(const Tournament& tournament)
 CommandRows tournamentcommands()
 {
     CommandRows rows;
-    for (const Tournament& tournament : tournaments)
-        rows.push_back({QString::fromLatin1(tournament.item), [&tournament] { enter(tournament); }});
+    for (const Entry& entry : entries)
+        rows.push_back({QString::fromLatin1(entry.item), [&entry] { enter(entry); }});
     return rows;
 }

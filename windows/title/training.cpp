@@ -1,9 +1,10 @@
 #include "windows/title/commands.h"
 
+#include "core/cues.h"
 #include "core/mods.h"
+#include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
-#include "sound/cues.h"
 #include "windows/training/frmprogress.h"
 
 namespace {
@@ -31,9 +32,7 @@ constexpr Training trainings[4] = {
 
 void train(const Training& training)
 {
-    if (platform().msgbox(QString::fromLatin1(training.prompt), QStringLiteral("Are you sure?"), Buttons::yesno,
-                          Icon::none)
-        != Answer::yes)
+    if (!ask(QString::fromLatin1(training.prompt), QStringLiteral("Are you sure?")))
         return;
     playselect();
     runtraining(training.sweeps);
@@ -41,12 +40,10 @@ void train(const Training& training)
     const int roll = rndint(1, 100);
     Ridezuz& r = mods.ridezuz;
     r.hp = qint16(r.hp - training.loss);
-    platform().msgbox(QStringLiteral("You hit your chicken!  Now he's hurt."), QStringLiteral("Ridezuz HP Down"),
-                      Buttons::ok, Icon::none);
+    tell(QStringLiteral("You hit your chicken!  Now he's hurt."), QStringLiteral("Ridezuz HP Down"));
     if (roll > 25) {
         r.behavior = qint16(r.behavior + training.gain);
-        platform().msgbox(QString::fromLatin1(training.success), QString::fromLatin1(training.successtitle),
-                          Buttons::ok, Icon::none);
+        tell(QString::fromLatin1(training.success), QString::fromLatin1(training.successtitle));
     }
     checkstats();
 }

@@ -1,7 +1,6 @@
 #include "windows/trainer/frmtrainer.h"
 
 #include "core/mods.h"
-#include "core/subs.h"
 #include "platform/platform.h"
 #include "windows/look.h"
 
@@ -110,7 +109,7 @@ frmtrainer::frmtrainer()
     connect(mnuhelp, &QAction::triggered, this, &frmtrainer::mnuhelp_click);
 
     // The window's own drawing area, under the menu bar.
-    auto* backdrop = new QWidget(this);
+    backdrop = new QWidget(this);
     backdrop->setObjectName(QStringLiteral("backdrop"));
     backdrop->setFixedSize(px(3435), px(4155));
     paintbackground(backdrop, Qt::black);
@@ -140,8 +139,8 @@ frmtrainer::frmtrainer()
         plaincolours(bar);
         scroll1[row.index] = bar;
 
-        Label1[row.index] = textlabel(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont,
-                                  QColor(192, 192, 192));
+        Label1[row.index] =
+            textlabel(backdrop, indexed("Label1", row.index), QString::number(bar->value()), rowfont, silver);
         Label1[row.index]->move(px(row.valueleft), px(row.captiontop));
         Label1[row.index]->adjustSize();
         connect(bar, &QScrollBar::valueChanged, this, [this, index = row.index] { scroll1_change(index); });
@@ -162,8 +161,11 @@ frmtrainer::frmtrainer()
 
     adjustSize();
     centreonscreen(this);
+    load();
+}
 
-    // Load.
+void frmtrainer::load()
+{
     ontop(this);
     fadeback(backdrop);
     const Ridezuz& r = mods.ridezuz;
@@ -202,17 +204,15 @@ void frmtrainer::mnuexit_click()
 
 void frmtrainer::mnuhelp_click()
 {
-    platform().msgbox(QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
-                                     "chicken.  Remember that any chickens created will not be able to enter "
-                                     "multiplayer mode."),
-                      QStringLiteral("Help"), Buttons::ok, Icon::information);
+    tell(QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
+                        "chicken.  Remember that any chickens created will not be able to enter "
+                        "multiplayer mode."),
+         QStringLiteral("Help"), Icon::information);
 }
 
 void frmtrainer::closeEvent(QCloseEvent* event)
 {
-    const Answer answer = platform().msgbox(QStringLiteral("Do you wish to use this chicken?"),
-                                            QStringLiteral("Exit the trainer?"), Buttons::yesno, Icon::none);
-    if (answer == Answer::yes)
+    if (ask(QStringLiteral("Do you wish to use this chicken?"), QStringLiteral("Exit the trainer?")))
         usechicken();
     // Either answer closes the window.
     event->accept();

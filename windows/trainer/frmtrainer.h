@@ -26,6 +26,7 @@ public:
     QLineEdit* Text1;
     QLabel* Label2;
     QMenuBar* menubar;
+    QWidget* backdrop; // the drawing area under the menu bar
 
 protected:
     // The closing query, whichever way the window is closed.
@@ -34,5 +35,6 @@ protected:
     void reject() override;
 
 private:
+    void load();
     void usechicken();
 };

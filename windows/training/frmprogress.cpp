@@ -1,28 +1,12 @@
 #include "windows/training/frmprogress.h"
 
 #include "core/mods.h"
-#include "core/subs.h"
 #include "platform/platform.h"
 #include "windows/look.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-
-namespace {
-
-QTimer* timer(QObject* parent, const QString& name, int interval)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(name);
-    t->setTimerType(Qt::PreciseTimer);
-    t->setInterval(interval);
-    return t;
-}
-
-} // namespace
 
 frmprogress::frmprogress()
 {
@@ -46,15 +30,19 @@ frmprogress::frmprogress()
     Label1->setGeometry(0, px(360), px(4455), px(375));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    centreonscreen(this);
-
-    Timer1 = timer(this, QStringLiteral("Timer1"), 50);
+    Timer1 = precisetimer(this, QStringLiteral("Timer1"), 50);
     connect(Timer1, &QTimer::timeout, this, &frmprogress::Timer1_tick);
-    Timer2 = timer(this, QStringLiteral("Timer2"), 300);
+    Timer2 = precisetimer(this, QStringLiteral("Timer2"), 300);
     connect(Timer2, &QTimer::timeout, this, &frmprogress::Timer2_tick);
+
+    centreonscreen(this);
+    load();
+}
+
+void frmprogress::load()
+{
     Timer1->start();
     Timer2->start();
-
     ontop(this);
 }
 
@@ -78,30 +66,6 @@ void frmprogress::Timer1_tick()
 void frmprogress::Timer2_tick()
 {
     Label1->setHidden(!Label1->isHidden());
-}
-
-void frmprogress::closeEvent(QCloseEvent* event)
-{
-    // Only the last sweep closes the window: a close from the window system
-    // (Alt+F4) would cut the training short.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    // An unloaded window ticks no more.
-    Timer1->stop();
-    Timer2->stop();
-    QDialog::closeEvent(event);
-}
-
-void frmprogress::keyPressEvent(QKeyEvent* event)
-{
-    // Escape must not cut a training short.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void runtraining(qint16 sweeps)

@@ -3,13 +3,13 @@
 // times as trainingcycles asks, under a blinking "(Training Ridezuz)". It closes
 // itself after the last sweep; whoever showed it then carries on.
 
-#include <QDialog>
+#include "windows/heldwindow.h"
 
 class QLabel;
 class QProgressBar;
 class QTimer;
 
-class frmprogress : public QDialog {
+class frmprogress : public heldwindow {
     Q_OBJECT
 public:
     frmprogress();
@@ -24,9 +24,8 @@ public:
 
     qint16 sweepcount = 0; // sweeps completed in this showing
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+private:
+    void load();
 };
 
 // Sets trainingcycles and shows the training window modally; returns once it

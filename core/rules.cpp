@@ -1,0 +1,126 @@
+#include "core/rules.h"
+
+#include "core/cues.h"
+#include "core/equipment.h"
+#include "core/menus.h"
+#include "core/mods.h"
+#include "platform/platform.h"
+
+#include <QAction>
+
+namespace {
+
+void enable(const char* name, bool on = true)
+{
+    menus::item(QString::fromLatin1(name))->setEnabled(on);
+}
+
+void check(const char* name, bool on)
+{
+    menus::item(QString::fromLatin1(name))->setChecked(on);
+}
+
+const char* const opened = "Congratulations, your chicken has enough wins to enter the next tournament.";
+
+void opengate(const WinGate& gate, bool on)
+{
+    QAction* item = menus::item(QString::fromLatin1(gate.item));
+    if (gate.hidden)
+        item->setVisible(on);
+    else
+        item->setEnabled(on);
+}
+
+} // namespace
+
+const WinGate wingates[4] = {
+    {10, "mnustate", false, opened, "New Tournament Opened"},
+    {25, "mnunation", false, opened, "New Tournament Opened"},
+    {50, "mnuworld", false, opened, "New Tournament Opened"},
+    {150, "mnuuniverse", true,
+     "Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the "
+     "chicken master of the universe.  Good luck.",
+     "New Tournament Opened."},
+};
+
+void lockmenus()
+{
+    enable("mnusave", false);
+    enable("mnuexport", false);
+    // Locking the top-level menus themselves also silences their items' shortcuts.
+    enable("mnutrain", false);
+    enable("mnustore", false);
+    enable("mnutournament", false);
+    for (const WinGate& gate : wingates)
+        opengate(gate, false);
+    enable("mnuhowtogettrainer", false);
+}
+
+void unlockmenus()
+{
+    for (const char* name : {"mnusave", "mnuexport", "mnutrain", "mnustore", "mnutournament", "mnuhowtogettrainer"})
+        enable(name);
+    for (const WinGate& gate : wingates)
+        if (mods.ridezuz.wins >= gate.wins)
+            opengate(gate, true);
+    CHECK();
+}
+
+void CHECK()
+{
+    for (int row = 0; row < 6; ++row) {
+        check(weapons[row].item, false);
+        check(armors[row].item, false);
+    }
+    check("mnulearnpecking", false);
+    check("mnucombos", false);
+    const Ridezuz& r = mods.ridezuz;
+    if (iskind(r.weapon))
+        check(weapons[r.weapon - 1].item, true);
+    if (iskind(r.armor))
+        check(armors[r.armor - 1].item, true);
+    if (r.pecking)
+        check("mnulearnpecking", true);
+    if (r.combos)
+        check("mnucombos", true);
+}
+
+void checkstats()
+{
+    Ridezuz& r = mods.ridezuz;
+    if (r.maxhp > 999)
+        r.maxhp = 999;
+    if (r.money > 9990)
+        r.money = 9990;
+    if (r.hp > r.maxhp)
+        r.hp = r.maxhp;
+    if (r.hp < 1 && mods.tournament != Tournament::practice) {
+        playdie();
+        tell(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + r.name);
+        lockmenus();
+    }
+    if (r.hp < 1 && mods.tournament == Tournament::practice) {
+        playdie();
+        tell(QStringLiteral("Your chicken as died.  Good thing it was only for practice."),
+             QStringLiteral("Poor ") + r.name);
+        r.hp = mods.savedhp;
+    }
+    if (r.behavior < 1)
+        r.behavior = 1;
+    if (r.behavior > 100)
+        r.behavior = 100;
+    if (r.defense > 100)
+        r.defense = 100;
+    if (r.attack > 100)
+        r.attack = 100;
+    if (r.speed > 100)
+        r.speed = 100;
+    if (r.wins > 999)
+        r.wins = 999;
+    if (r.points > 100)
+        r.points = 100;
+    if (iskind(r.weapon))
+        r.weaponbonus = weapons[r.weapon - 1].bonus;
+    if (iskind(r.armor))
+        r.armorbonus = armors[r.armor - 1].bonus;
+}
