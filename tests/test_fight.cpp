@@ -4,12 +4,12 @@
 #include "harness.h"
 
 #include "windows/fight/frmfight.h"
+#include "windows/fight/turngauge.h"
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QTimer>

@@ -5,6 +5,7 @@
 #include "harness.h"
 
 #include "windows/fight/frmfight.h"
+#include "windows/fight/turngauge.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -14,13 +15,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <type_traits>
-
 namespace {
 
-using gauge = std::remove_pointer_t<decltype(frmfight::bar1)>;
-
-QList<gauge*> gauges(frmfight& w)
+QList<turngauge*> gauges(frmfight& w)
 {
     return {w.bar1, w.bar2};
 }
@@ -86,7 +83,7 @@ private slots:
         w.tmr2->stop();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (gauge* gauge : gauges(w)) {
+        for (turngauge* gauge : gauges(w)) {
             QProgressBar* former = formergauge(gauge);
             for (int value = 1; value <= 10; ++value) {
                 gauge->setValue(value);
@@ -113,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.bar1->objectName(), QStringLiteral("bar1"));
         QCOMPARE(w.bar2->objectName(), QStringLiteral("bar2"));
-        for (gauge* gauge : gauges(w)) {
+        for (turngauge* gauge : gauges(w)) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
             QVERIFY(accessible);
             QCOMPARE(accessible->role(), QAccessible::ProgressBar);

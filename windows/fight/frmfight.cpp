@@ -5,12 +5,13 @@
 #include "core/rules.h"
 #include "core/subs.h"
 #include "windows/ending/winmatch.h"
+#include "windows/fight/framepacer.h"
+#include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -39,18 +40,10 @@ QLabel* portrait(QWidget* parent, const QString& name, int top)
     return pic;
 }
 
-QProgressBar* gauge(QWidget* parent, const QString& name, int top)
+turngauge* gauge(QWidget* parent, const QString& name, int top)
 {
-    auto* bar = new QProgressBar(parent);
-    bar->setObjectName(name);
+    auto* bar = new turngauge(parent, name);
     bar->setGeometry(px(120), px(top), px(1455), px(135));
-    bar->setRange(1, 10);
-    bar->setValue(1);
-    bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid %1; background: black; }"
-                                      "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
-                                      " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }")
-                           .arg(silver.name()));
     return bar;
 }
 
@@ -156,6 +149,10 @@ frmfight::frmfight()
     connect(tmr2, &QTimer::timeout, this, &frmfight::tmr2_tick);
     connect(tmr3, &QTimer::timeout, this, &frmfight::tmr3_tick);
     connect(tmr4, &QTimer::timeout, this, &frmfight::tmr4_tick);
+
+    // The gauges step up to two hundred times a second: the screen gets one
+    // frame per refresh.
+    new framepacer(this);
 
     centreonscreen(this);
     load();

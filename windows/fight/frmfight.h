@@ -7,9 +7,9 @@
 #include "windows/heldwindow.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTimer;
+class turngauge;
 
 class frmfight : public heldwindow {
     Q_OBJECT
@@ -35,8 +35,8 @@ public:
 
     QLabel* pic[2];
     QLabel* Label1[6]; // there is no element 3
-    QProgressBar* bar1;
-    QProgressBar* bar2;
+    turngauge* bar1;
+    turngauge* bar2;
     QPushButton* cmd[3];
     QPushButton* Command1;
     QPushButton* autotoggle; // the control "auto"

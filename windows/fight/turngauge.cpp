@@ -1,5 +1,7 @@
 #include "windows/fight/turngauge.h"
 
+#include "windows/look.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -13,10 +15,10 @@ void stylebar(QProgressBar& bar)
 {
     bar.setRange(turngauge::minimum, turngauge::maximum);
     bar.setTextVisible(false);
-    bar.setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid rgb(192, 192, 192); background: black; }"
-        "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
-        " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
+    bar.setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid %1; background: black; }"
+                                     "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+                                     " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }")
+                          .arg(silver.name()));
 }
 
 // Screen readers meet the gauge as a progress bar with its value.

@@ -1,8 +1,8 @@
 #pragma once
 // A side's turn gauge in the fight window: a bar from 1 (empty) to 10 (full),
 // a silver frame on black filled from yellow to red. Each value is painted
-// from a picture of its own, drawn the first time it is shown; setting a value
-// only asks for a repaint, which the window draws with its next frame.
+// from a picture of its own, all drawn once at the first paint; setting a
+// value only asks for a repaint, which the window draws with its next frame.
 
 #include <QPixmap>
 #include <QWidget>
