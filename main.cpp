@@ -11,7 +11,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = startapplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zembrolt"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
     QApplication::setDesktopFileName(QStringLiteral("zembrolt"));
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
 
     // Logging off asks the same question as closing the main window; No keeps
     // the session from ending.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
         frmtitle* title = frmtitle::current();
         if (title && manager.allowsInteraction()) {
             if (!title->close())
@@ -40,5 +40,5 @@ int main(int argc, char* argv[])
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
     splash->show();
-    return app.exec();
+    return app->exec();
 }

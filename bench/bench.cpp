@@ -14,6 +14,8 @@
 #include "platform/wavemixer.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/startmatch.h"
+#include "windows/pictures.h"
+#include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
 #include "windows/training/frmprogress.h"
@@ -138,9 +140,14 @@ void idle(int ms)
     bench::measureloop("idle", ms);
 }
 
-// A session: the main window, a chicken and its status card, then a fight.
+// A session: the splash with its cue, the main window, a chicken and its
+// status card, then a fight.
 void session()
 {
+    auto* splash = new frmquennick;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    runfor(2500); // it closes itself after 2200 ms
     frmtitle title;
     title.show();
     runfor(500);
@@ -164,12 +171,15 @@ void session()
 }
 
 // City matches one after another, each won with one blow, as a player who
-// keeps fighting meets them: what each costs and whether memory keeps growing.
+// started a new game and keeps fighting meets them: what each costs and
+// whether memory keeps growing.
 void matches(int count)
 {
     frmtitle title;
     title.show();
     runfor(500);
+    for (int index = 0; index < 16; ++index)
+        portraitpicture(index); // the portrait chooser of New Game has drawn the set
     Ridezuz& r = mods.ridezuz;
     r.name = QStringLiteral("Bench");
     r.attack = r.defense = r.speed = 100;
@@ -194,6 +204,8 @@ void matches(int count)
     report("resident after first match kib", resident.front());
     report("growth from match 10 kib", resident.back() - resident[from]);
     report("growth per match kib", double(resident.back() - resident[from]) / std::max(1, count - 1 - from));
+    for (int match = 10; match <= count; match += 10)
+        std::printf("resident after match %d kib\t%ld\n", match, resident[match - 1]);
 }
 
 // How long after the play call the device takes the cue's first samples.
@@ -242,7 +254,7 @@ void cue(int count)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = startapplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;

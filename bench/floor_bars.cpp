@@ -1,5 +1,6 @@
-// The floor for a fight: two 10 ms timers step two gauges from 1 to 10 over and
-// over, and a window paints the two bars itself, at most once per screen refresh.
+// The floor for a fight: two 10 ms timers, half a period apart, step two gauges
+// from 1 to 10 over and over, and a window paints the two bars itself, at most
+// once per screen refresh.
 // This is what any program must pay to show the fight at speed 100.
 //   floor_bars <ms>
 
@@ -23,9 +24,13 @@ public:
         connect(&frame, &QTimer::timeout, this, [this] { update(bars); });
         for (int side = 0; side < 2; ++side) {
             ticks[side].setTimerType(Qt::PreciseTimer);
+            ticks[side].setInterval(10);
             connect(&ticks[side], &QTimer::timeout, this, [this, side] { step(side); });
-            ticks[side].start(10);
         }
+        // The two sides run on clocks of their own, as a fight's do: the second
+        // starts half a period after the first.
+        ticks[0].start();
+        QTimer::singleShot(5, Qt::PreciseTimer, &ticks[1], qOverload<>(&QTimer::start));
     }
 
 protected:

@@ -46,6 +46,18 @@ const char* filefilter = "Chicken files (*.dat);;All files (*)";
 
 } // namespace
 
+std::unique_ptr<QApplication> startapplication(int& argc, char** argv)
+{
+    const char* const setting = "QT_XCB_NO_MITSHM";
+    const bool ownchoice = !qEnvironmentVariableIsSet(setting);
+    if (ownchoice)
+        qputenv(setting, "1");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (ownchoice)
+        qunsetenv(setting);
+    return app;
+}
+
 QtPlatform::QtPlatform()
     : randomstate(QRandomGenerator::system()->generate64())
 {
