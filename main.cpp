@@ -1,21 +1,55 @@
 // Zembrolt: raise a fighting chicken and take it up the tournament ladder.
 
 #include "core/cues.h"
+#include "core/subs.h"
 #include "platform/qtplatform.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QSessionManager>
 
+namespace {
+
+void describe(QCommandLineParser& parser)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zembrolt"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBROLT_VERSION));
+    parser.setApplicationDescription(QStringLiteral("Raise a fighting chicken and take it up the tournament ladder."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version print and end before there is any window, so they work
+// with no display at all.
+void answerinfooptions(int argc, char* argv[])
+{
+    QCoreApplication commandline(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    answerinfooptions(argc, argv);
     const std::unique_ptr<QApplication> app = startapplication(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zembrolt"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
-    QApplication::setDesktopFileName(QStringLiteral("zembrolt"));
-    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/icon.svg")));
+    // Qt's own options (-platform, -display, ...) are taken by now; anything
+    // else on the command line is an error.
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(*app);
+    // No application display name is set: Qt would append it to every title.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Zembrolt"));
     // The game ends only through the main window's closing query.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -32,6 +66,7 @@ int main(int argc, char* argv[])
 
     QtPlatform qtplatform;
     setplatform(&qtplatform);
+    QApplication::setWindowIcon(QIcon(gamefolder() + QStringLiteral("icon.svg")));
     qtplatform.preloadsounds(cuefiles());
 
     auto* splash = new frmquennick;

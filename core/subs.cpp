@@ -16,7 +16,7 @@ int rndint(int lo, int span)
 
 QString gamefolder()
 {
-    QString folder = platform().programfolder();
+    QString folder = platform().datafolder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

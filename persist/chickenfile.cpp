@@ -21,8 +21,12 @@ qint16 Ridezuz::* const skillfields[] = {&Ridezuz::pecking, &Ridezuz::combos};
 
 const QByteArray lineend = QByteArrayLiteral("\r\n");
 
-// No line the game writes comes near this; a longer one is not a chicken file.
-constexpr qint64 longestline = 64 * 1024;
+// The longest name line the game writes: the name box holds 32,767 characters,
+// and none of them takes more than three bytes in UTF-8 (a character beyond the
+// first plane fills two places of the box and takes four bytes). Every line is
+// read up to this length, so every name the game can give a chicken loads; the
+// writer refuses a longer one, and a longer line is not a chicken file.
+constexpr qint64 longestline = 3 * 32767;
 
 // A number with one blank before and after it; a minus sign takes the place of
 // the leading blank.
@@ -37,7 +41,8 @@ bool nextline(QIODevice& device, QByteArray& line)
 {
     if (device.atEnd())
         return false;
-    line = device.readLine(longestline + 2);
+    // Room for the longest line and its CR LF (readLine keeps one byte for a NUL).
+    line = device.readLine(longestline + 3);
     if (line.endsWith('\n'))
         line.chop(1);
     else if (!device.atEnd())
@@ -147,11 +152,22 @@ QString nametext(const QByteArray& line)
     return western.decode(line);
 }
 
+// Whether the reader gives the name back from this line whole and the same: not
+// too long, no line break in it, and nothing lost in the encoding (a lone half
+// of a surrogate pair becomes a question mark).
+bool namecomesback(const QString& name, const QByteArray& line)
+{
+    return line.size() <= longestline && !line.contains('\n') && !line.contains('\r') && nametext(line) == name;
+}
+
 } // namespace
 
 bool writechicken(QIODevice& device, const Ridezuz& chicken, int m, int o)
 {
-    QByteArray text = numberline(m) + numberline(o) + chicken.name.toUtf8() + lineend;
+    const QByteArray nameline = chicken.name.toUtf8();
+    if (!namecomesback(chicken.name, nameline))
+        return false;
+    QByteArray text = numberline(m) + numberline(o) + nameline + lineend;
     for (qint16 Ridezuz::* field : numberfields)
         text += numberline((qint64(chicken.*field) + o) * m);
     for (qint16 Ridezuz::* field : skillfields)

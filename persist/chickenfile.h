@@ -8,13 +8,15 @@ class QIODevice;
 struct Ridezuz;
 
 // Writes the chicken with multiplier m and offset o; false when the device
-// did not take all of it.
+// did not take all of it. A name that would not come back whole and the same
+// (longer than any line the reader takes, or holding a line break) is not
+// written at all: false, and nothing goes to the device.
 bool writechicken(QIODevice& device, const Ridezuz& chicken, int m, int o);
 
 // Reads a chicken into `into`. On any fault (missing lines, an item that is not
-// what its line needs, m = 0, a value outside 16 bits, a line over 64 KiB) it
-// returns false and `into` is left as it was. Lines after the twentieth are
-// never read.
+// what its line needs, m = 0, a value outside 16 bits, a line longer than the
+// longest name line the game writes, 98,301 bytes) it returns false and `into`
+// is left as it was. Lines after the twentieth are never read.
 bool readchicken(QIODevice& device, Ridezuz& into);
 
 // Save Game and Export Game: writes the chicken to the file named by gamepath,

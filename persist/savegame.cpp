@@ -3,26 +3,22 @@
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
+#include "persist/diskfile.h"
 #include "platform/platform.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 void savechicken()
 {
     platform().setbusy(true);
-    // The new file takes the old one's place only once it is complete, so a
-    // failed save leaves the previous chicken on disk as it was.
-    QSaveFile file(mods.gamepath);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        const int m = rndint(1, 10);
-        const int o = rndint(1, 100);
-        // The explicit flush matters: commit() alone does not notice a write that
-        // fails while it empties the buffer (a full disk) and would put the cut
-        // file in place.
-        saved = writechicken(file, mods.ridezuz, m, o) && file.flush() && file.commit();
-    }
+    const int m = rndint(1, 10);
+    const int o = rndint(1, 100);
+    // The whole file is made first: a chicken the file could not give back as
+    // it is (a name too long or holding a line break) is a failed save.
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    const bool saved = writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data());
     platform().setbusy(false);
     if (!saved) {
         tell(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"));
@@ -33,9 +29,9 @@ void savechicken()
 
 void loadchicken()
 {
-    QFile file(mods.gamepath);
+    QFile file;
     Ridezuz chicken;
-    if (!file.open(QIODevice::ReadOnly) || !readchicken(file, chicken)) {
+    if (!openregularfile(mods.gamepath, file) || !readchicken(file, chicken)) {
         tell(QStringLiteral("An error has occured loading the file."), QStringLiteral("Error"));
         return;
     }

@@ -41,8 +41,12 @@ public:
     // A uniform draw in [0, 1).
     virtual double random() = 0;
 
-    // The folder the program was started from.
-    virtual QString programfolder() = 0;
+    // The game's data folder (pictures, sounds, help page): beside the program
+    // in a build folder, the installed data folder found from the program's own
+    // place once installed.
+    virtual QString datafolder() = 0;
+    // The player's own folder for the chicken file; it may not exist yet.
+    virtual QString playerfolder() = 0;
     // True when another copy of the game is already running.
     virtual bool anotherinstance() = 0;
     // Ends the program at once.

@@ -5,16 +5,19 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTime>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +47,45 @@ QString mediafolder()
 
 const char* filefilter = "Chicken files (*.dat);;All files (*)";
 
+// The lines a paragraph takes at the given width, broken between words where it
+// can and anywhere in a word too long for a line.
+QStringList brokenlines(const QString& paragraph, const QFont& font, int width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+// What a box shows of its text. A text that would make the box taller than the
+// screen (a very long name in it) is broken into lines of a fitting width and
+// shortened in the middle, so its start and its end both show and the buttons
+// stay on the screen. Any other text is shown as it is.
+QString fittedtext(const QString& text, const QFont& font, const QRect& screen)
+{
+    const int width = std::max(200, std::min(screen.width() / 2, 500) - 100);
+    const int mostlines = std::max(3, screen.height() / 3 / QFontMetrics(font).lineSpacing());
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        lines += brokenlines(paragraph, font, width);
+    if (lines.size() <= mostlines)
+        return text;
+    const int head = (mostlines - 1) / 2;
+    const int tail = mostlines - 1 - head;
+    return (lines.mid(0, head) + QStringList{QStringLiteral("\u2026")} + lines.mid(lines.size() - tail))
+        .join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> startapplication(int& argc, char** argv)
@@ -68,8 +110,8 @@ Answer QtPlatform::msgbox(const QString& prompt, const QString& title, Buttons b
     QMessageBox box;
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
-    box.setWindowTitle(plaintitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title));
+    box.setText(fittedtext(prompt, box.font(), box.screen()->availableGeometry()));
+    box.setWindowTitle(plaintitle(title.isEmpty() ? QStringLiteral("Zembrolt") : title));
     box.setIcon(icon == Icon::information ? QMessageBox::Information
                 : icon == Icon::error     ? QMessageBox::Critical
                                           : QMessageBox::NoIcon);
@@ -172,28 +214,38 @@ double QtPlatform::random()
     return (splitmix(randomstate) >> 11) * 0x1.0p-53;
 }
 
-QString QtPlatform::programfolder()
+QString QtPlatform::datafolder()
 {
-    return QCoreApplication::applicationDirPath();
+    // Installed, the data lies where the install put it relative to the program
+    // (bin/../share/zembrolt), so a prefix chosen at install time, a staged or a
+    // moved tree all work; a build folder has the data beside the program.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return program.path();
+}
+
+QString QtPlatform::playerfolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 bool QtPlatform::anotherinstance()
 {
-    if (lock && lock->isLocked())
+    if (lock.held())
         return false; // this copy holds the lock (the splash shows again after About)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("zembrolt.lock")));
-    lock->setStaleLockTime(0); // a lock left by a crashed copy is taken over
-    return !lock->tryLock(0);
+    // Only a running copy that holds the lock refuses this one; a lock that
+    // cannot be made at all (a full or read-only folder) lets the game start.
+    return lock.take(folder) == InstanceLock::Outcome::heldbyanother;
 }
 
 void QtPlatform::endprogram()
 {
     mixer.close();
-    if (lock)
-        lock->unlock();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The platform the game really runs on: Qt boxes and dialogs, SDL sound,
-// a lock file for the single running copy, and a random source that keeps its
-// state and has the clock mixed in at every reseed.
+// The platform the game really runs on: Qt boxes and dialogs, SDL sound, a
+// lock held for the life of the program for the single running copy, and a
+// random source that keeps its state and has the clock mixed in at every reseed.
 
+#include "platform/instancelock.h"
 #include "platform/platform.h"
 #include "platform/wavemixer.h"
 
-#include <QLockFile>
 #include <QStringList>
 #include <memory>
 
@@ -34,7 +34,8 @@ public:
     double timeofday() override;
     void reseed(double seed) override;
     double random() override;
-    QString programfolder() override;
+    QString datafolder() override;
+    QString playerfolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 
@@ -44,5 +45,5 @@ public:
 private:
     quint64 randomstate;
     WaveMixer mixer;
-    std::unique_ptr<QLockFile> lock;
+    InstanceLock lock;
 };

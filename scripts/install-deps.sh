@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, if any are missing.
+# Installs the Debian packages the game needs to build, run and test, if any are
+# missing. With --package, also the tools that build and check its Debian package.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev xdg-utils
-          fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick libxdamage-dev)
+          fonts-liberation2 xvfb xauth xdotool x11-utils xclip imagemagick desktop-file-utils appstream
+          libxdamage-dev)
+if [ "${1:-}" = "--package" ]; then
+  packages+=(build-essential dpkg-dev debhelper fakeroot lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

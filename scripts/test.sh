@@ -4,7 +4,8 @@
 # sanitizers. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# The packaging tools too: one test builds the Debian package and checks it.
+scripts/install-deps.sh --package
 jobs=$(nproc)
 
 cmake -S . -B build-test -G Ninja -DZEMBROLT_TESTS=ON >/dev/null
@@ -18,5 +19,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-sanitize -G Ninja -DZEMBROLT_TESTS=ON -DZEMBROLT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j "$jobs"
-# The install test builds a plain copy of the game; the run above covers it.
-(cd build-sanitize && ctest --output-on-failure -j "$jobs" -E '^xvfb_install$')
+# Installing and packaging are covered by the run above: the package test builds a
+# plain copy of the game, and the install test plays as another user, who may not
+# read this tree's sanitizer settings.
+(cd build-sanitize && ctest --output-on-failure -j "$jobs" -E '^xvfb_(install|package)$')

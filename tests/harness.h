@@ -50,7 +50,6 @@ inline void givechicken(const QString& name = QStringLiteral("Kiki"))
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                            \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
         QApplication app(argc, argv);                                                   \
-        QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));           \
         QApplication::setQuitOnLastWindowClosed(false);                                 \
         ScriptedPlatform scriptedplatform;                                              \
         setplatform(&scriptedplatform);                                                 \

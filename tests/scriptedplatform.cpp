@@ -8,7 +8,9 @@
 
 ScriptedPlatform::ScriptedPlatform()
 {
-    folder = scratch.path();
+    folder = QDir(scratch.path()).filePath(QStringLiteral("game"));
+    QDir().mkpath(folder);
+    player = QDir(scratch.path()).filePath(QStringLiteral("home/.local/share/zembrolt"));
     // The game's pictures and sounds beside the "program", as in a game folder.
     const QString data = qEnvironmentVariable("ZEMBROLT_DATA");
     if (!data.isEmpty())
@@ -165,9 +167,14 @@ double ScriptedPlatform::random()
     return (fallback >> 11) * 0x1.0p-53;
 }
 
-QString ScriptedPlatform::programfolder()
+QString ScriptedPlatform::datafolder()
 {
     return folder;
+}
+
+QString ScriptedPlatform::playerfolder()
+{
+    return player;
 }
 
 bool ScriptedPlatform::anotherinstance()

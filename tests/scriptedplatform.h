@@ -56,7 +56,8 @@ public:
     bool documentopens = true; // what opening a document answers
     bool instancerunning = false;
     double clock = 43200.0;    // the time of day
-    QString folder;            // the program folder (a scratch folder with the game's data)
+    QString folder;            // the game folder (a scratch folder with the game's data)
+    QString player;            // the player's own folder, not made until the game makes it
 
     // Back to an empty script and record, as at the start of a test.
     void reset();
@@ -72,7 +73,8 @@ public:
     double timeofday() override;
     void reseed(double seed) override;
     double random() override;
-    QString programfolder() override;
+    QString datafolder() override;
+    QString playerfolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 

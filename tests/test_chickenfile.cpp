@@ -9,11 +9,18 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -248,7 +255,7 @@ private slots:
         QTest::newRow("10 lines") << filetext(kikilines().mid(0, 10));
         QTest::newRow("20 lines on one, old Mac endings") << QByteArray(kiki).replace("\r\n", "\r");
         QTest::newRow("huge first line") << QByteArray(100000, '1') + kiki;
-        QTest::newRow("huge name line") << edited(3, QByteArray(70000, 'K'));
+        QTest::newRow("name line one byte past the longest the game writes") << edited(3, QByteArray(98302, 'K'));
         QTest::newRow("10 MB without a line end") << QByteArray(10 * 1024 * 1024, 'A');
         QTest::newRow("10 MB of empty lines") << QByteArray(10 * 1024 * 1024, '\n');
         QTest::newRow("attack far above 16 bits") << edited(4, " 1000000 ");
@@ -312,8 +319,6 @@ private slots:
         const QStringList chicken = fields(mods.ridezuz);
         const QStringList menus = menustate();
         mods.gamepath = name.isEmpty() ? QString() : scratchfile(name);
-        if (name.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, "QFSFileEngine::open: No file name specified");
         scripted().answer(Answer::ok, QStringLiteral("Error"));
         loadchicken();
         QCOMPARE(scripted().events, QStringList{errorloading});
@@ -463,6 +468,216 @@ private slots:
         loadbytes(filetext(lines));
         QCOMPARE(scripted().events, QStringList());
         QCOMPARE(mods.ridezuz.name, QString::fromUtf8("Küken € été"));
+    }
+
+    // Every name the game can give a chicken saves and loads back; a name the
+    // reader would not give back whole and the same is a failed save that keeps
+    // the file before it.
+    void namesatthelimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saves");
+        const QChar euro(0x20AC);  // three bytes in UTF-8
+        const QChar hen(0x96DE);   // three bytes too
+        const QString chick = QString::fromUtf8("\xF0\x9F\x90\xA4"); // beyond the first plane: four bytes
+        QTest::newRow("32,767 three-byte characters, 98,301 bytes") << QString(32767, euro) << true;
+        QTest::newRow("21,846 CJK characters, past 64 KiB") << QString(21846, hen) << true;
+        QTest::newRow("the name box full of four-byte characters") << chick.repeated(16383) + QLatin1Char('K')
+                                                                   << true;
+        QTest::newRow("32,767 letters") << QString(32767, u'K') << true;
+        QTest::newRow("one byte past the longest line") << QString(32767, euro) + QLatin1Char('K') << false;
+        QTest::newRow("98,302 letters") << QString(98302, u'K') << false;
+        QTest::newRow("a line feed") << "Ki\nki" << false;
+        QTest::newRow("a carriage return at the end") << "Kiki\r" << false;
+        QTest::newRow("CR LF") << "Ki\r\nki" << false;
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) + QStringLiteral("Kiki") << false;
+    }
+    void namesatthelimit()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saves);
+        givechicken(QStringLiteral("Kiki"));
+        mods.gamepath = scratchfile(QStringLiteral("ridezuz.dat"));
+        save(2, 5);
+        const QByteArray previous = contents(mods.gamepath);
+        scripted().events.clear();
+
+        mods.ridezuz.name = name;
+        scripted().answer(Answer::ok, saves ? QStringLiteral("Ridezuz Saved") : QStringLiteral("Error"));
+        savechicken();
+        QCOMPARE(scripted().events,
+                 QStringList({QStringLiteral("busy on"), QStringLiteral("busy off"), saves ? savedbox : errorsaving}));
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("ridezuz.dat")});
+        if (!saves) {
+            QCOMPARE(contents(mods.gamepath), previous);
+            return;
+        }
+        mods.ridezuz = Ridezuz();
+        loadchicken();
+        QCOMPARE(scripted().events.size(), 3); // no load error
+        QVERIFY(mods.ridezuz.name == name);
+        QCOMPARE(mods.ridezuz.money, qint16(300));
+    }
+
+    // Name lines from the game's first home, one byte a character: every line the
+    // reader takes loads, and saving it again as UTF-8 (up to three bytes a
+    // character) either fits and comes back, or fails and keeps the file.
+    void westernnamelinesatthelimit_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true << true;
+        QTest::newRow("40,000 accented letters: 80,000 bytes in UTF-8") << QByteArray(40000, '\xe9') << true << true;
+        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true << false;
+        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true << false;
+        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false << false;
+    }
+    void westernnamelinesatthelimit()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, loads);
+        QFETCH(bool, saves);
+        QStringDecoder western("windows-1252");
+        const QString name = western.decode(line);
+        QList<QByteArray> lines = kikilines();
+        lines[2] = line;
+        const QByteArray file = filetext(lines);
+        givechicken(QStringLiteral("Old Hen"));
+        if (!loads)
+            scripted().answer(Answer::ok, QStringLiteral("Error"));
+        loadbytes(file);
+        QCOMPARE(scripted().events, loads ? QStringList() : QStringList{errorloading});
+        QCOMPARE(mods.ridezuz.name == name, loads);
+        if (!loads)
+            return;
+
+        scripted().answer(Answer::ok, saves ? QStringLiteral("Ridezuz Saved") : QStringLiteral("Error"));
+        savechicken();
+        QCOMPARE(scripted().events.last(), saves ? savedbox : errorsaving);
+        if (!saves) {
+            QCOMPARE(contents(mods.gamepath), file);
+            return;
+        }
+        mods.ridezuz = Ridezuz();
+        loadchicken();
+        QVERIFY(mods.ridezuz.name == name);
+        QCOMPARE(mods.ridezuz.behavior, qint16(45));
+    }
+
+    // Only a regular file is read; anything else is the load error at once,
+    // never a wait in open() for a writer that will not come.
+    void onlyregularfilesload_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a link to a named pipe") << "link to pipe";
+        QTest::newRow("a socket") << "socket";
+        QTest::newRow("a device") << "device";
+        QTest::newRow("a folder") << "folder";
+    }
+    void onlyregularfilesload()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("ridezuz.dat"));
+        const QString pipe = QDir(folder.path()).filePath(QStringLiteral("pipe"));
+        int sock = -1;
+        if (kind.endsWith(QLatin1String("pipe")))
+            QCOMPARE(::mkfifo(QFile::encodeName(kind == QLatin1String("pipe") ? path : pipe).constData(), 0600), 0);
+        if (kind == QLatin1String("link to pipe"))
+            QVERIFY(QFile::link(pipe, path));
+        if (kind == QLatin1String("socket")) {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            const QByteArray native = QFile::encodeName(path);
+            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            QCOMPARE(::listen(sock, 1), 0);
+        }
+        if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+
+        givechicken(QStringLiteral("Old Hen"));
+        const QStringList chicken = fields(mods.ridezuz);
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        mods.gamepath = path;
+        loadchicken();
+        QCOMPARE(scripted().events, QStringList{errorloading});
+        QCOMPARE(fields(mods.ridezuz), chicken);
+        if (sock >= 0)
+            ::close(sock);
+    }
+
+    void alinktoachickenfileloads()
+    {
+        QTemporaryDir folder;
+        const QString real = QDir(folder.path()).filePath(QStringLiteral("kept.dat"));
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(filetext(kikilines()));
+        file.close();
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("ridezuz.dat"));
+        QVERIFY(QFile::link(real, path));
+        mods.gamepath = path;
+        loadchicken();
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki"));
+
+        // Saving goes through the link to the file it names, as before.
+        mods.ridezuz.name = QStringLiteral("Linked Hen");
+        save(2, 5);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(contents(real).contains("\r\nLinked Hen\r\n"));
+    }
+
+    // A save killed half way leaves its new file behind; the next save takes
+    // away such files and nothing else, and keeps the file's permissions.
+    void nextsaveclearsleftovers()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir other;
+        const auto infolder = [&folder](const QString& name) { return QDir(folder.path()).filePath(name); };
+        const QString outside = QDir(other.path()).filePath(QStringLiteral("outside"));
+        QFile target(outside);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        const QStringList leftovers{"ridezuz.dat.Ab3xYz", "ridezuz.dat.QWERTY", "ridezuz.dat.000000"};
+        const QStringList kept{"other.dat.ABCDEF", "ridezuz.dat.12345",  "ridezuz.dat.1234567", "ridezuz.dat.bak",
+                               "ridezuz.dat.ab-cde", "ridezuz.datxABCDEF", "xridezuz.dat.ABCDEF"};
+        for (const QString& name : leftovers + kept) {
+            QFile file(infolder(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(" 2 \r\n 5 \r\nKi");
+        }
+        QVERIFY(QDir().mkdir(infolder(QStringLiteral("ridezuz.dat.FOLDER"))));
+        QVERIFY(QFile::link(outside, infolder(QStringLiteral("ridezuz.dat.LINKED"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(infolder(QStringLiteral("ridezuz.dat.PIPEPI"))).constData(), 0600), 0);
+        givechicken(QStringLiteral("Kiki"));
+        mods.gamepath = infolder(QStringLiteral("ridezuz.dat"));
+        {
+            QFile old(mods.gamepath);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(mods.gamepath).constData(), 0604), 0);
+
+        save(2, 5);
+        QCOMPARE(scripted().events.last(), savedbox);
+        QStringList expected = kept + QStringList{"ridezuz.dat", "ridezuz.dat.FOLDER", "ridezuz.dat.LINKED",
+                                                  "ridezuz.dat.PIPEPI"};
+        expected.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                QDir::Name),
+                 expected);
+        QVERIFY(QFile::exists(outside));
+        QCOMPARE(contents(mods.gamepath), filetext(kikilines()));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(mods.gamepath).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0604));
     }
 
     // Inputs the fuzzer found worth keeping: "ok-" files load and write back the

@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "core/cues.h"
+#include "core/names.h"
 #include "core/rules.h"
 #include "core/subs.h"
 #include "windows/look.h"
@@ -31,6 +32,36 @@ private slots:
         QVERIFY(mods.ridezuz.name.isEmpty());
         QCOMPARE(mods.ridezuz.pecking, vbfalse);
         QCOMPARE(mods.tournament, Tournament::none);
+    }
+
+    // A pasted name keeps to one line: a line break is one blank, any other
+    // control character goes; everything else stays as given.
+    void cleanname_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Kiki Brawl" << "Kiki Brawl";
+        QTest::newRow("line feed") << "Kiki\nBrawl" << "Kiki Brawl";
+        QTest::newRow("carriage return") << "Kiki\rBrawl" << "Kiki Brawl";
+        QTest::newRow("CR LF is one break") << "Kiki\r\nBrawl" << "Kiki Brawl";
+        QTest::newRow("LF CR is two") << "Kiki\n\rBrawl" << "Kiki  Brawl";
+        QTest::newRow("CR, then CR LF") << "Kiki\r\r\nBrawl" << "Kiki  Brawl";
+        QTest::newRow("line separator") << QStringLiteral("Kiki\u2028Brawl") << "Kiki Brawl";
+        QTest::newRow("paragraph separator") << QStringLiteral("Kiki\u2029Brawl") << "Kiki Brawl";
+        QTest::newRow("trailing break") << "Kiki\r\n" << "Kiki ";
+        QTest::newRow("only a break") << "\n" << " ";
+        QTest::newRow("tab, bell, escape, delete") << "K\ti\ak\x1bi\x7f" << "Kiki";
+        QTest::newRow("C1 controls") << QStringLiteral("Ki\u0085ki\u009b") << "Kiki";
+        QTest::newRow("nothing but controls") << "\x01\x02\t" << "";
+        QTest::newRow("blanks, quotes, commas, markup")
+            << "  \"Kiki\", <b>the</b> Brawl  " << "  \"Kiki\", <b>the</b> Brawl  ";
+        QTest::newRow("letters beyond Latin") << QStringLiteral("K\u00efk\u00ee \u9ce5 \U0001F414")
+                                              << QStringLiteral("K\u00efk\u00ee \u9ce5 \U0001F414");
+    }
+    void cleanname()
+    {
+        QFETCH(QString, given);
+        QTEST(::cleanname(given), "name");
     }
 
     void rndintranges_data()

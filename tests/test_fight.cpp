@@ -5,10 +5,13 @@
 
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
+#include "windows/look.h"
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QCloseEvent>
@@ -280,6 +283,37 @@ private slots:
         });
     }
 
+    // Hit points show whole at the ends of their range, clear of what stands to
+    // their right.
+    void hpshowswhole_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("lowest") << -32768;
+        QTest::newRow("highest") << 32767;
+    }
+    void hpshowswhole()
+    {
+        QFETCH(int, value);
+        mods.ridezuz.hp = qint16(value);
+        mods.opponent.hp = qint16(value);
+        fight([&](frmfight* w) {
+            const QString text = QStringLiteral("HP:   ") + QString::number(value);
+            for (QLabel* label : {w->Label1[0], w->Label1[1]}) {
+                const char* name = qPrintable(label->objectName());
+                QCOMPARE(label->text(), text);
+                QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->width(), name);
+            }
+            QCOMPARE(w->Label1[0]->pos(), QPoint(px(120), px(1200)));
+            QCOMPARE(w->Label1[1]->pos(), QPoint(px(120), px(2880)));
+            QVERIFY(w->Label1[0]->geometry().right() < w->cmd[0]->x());
+            QVERIFY(w->Label1[1]->geometry().right() < w->txt->x());
+            // A blow keeps the whole number too.
+            w->newturn();
+            QCOMPARE(w->Label1[0]->text(), text);
+            QVERIFY(QFontMetrics(w->Label1[0]->font()).horizontalAdvance(text) <= w->Label1[0]->width());
+        });
+    }
+
     void knockout_data()
     {
         QTest::addColumn<bool>("opponentstrikes");
@@ -487,6 +521,65 @@ private slots:
             QVERIFY(w->cmd[0]->isEnabled());
         });
         fight([&](frmfight* w) { QVERIFY(!w->autotoggle->isChecked()); });
+    }
+
+    // No button holds the keyboard, when the window opens or after an access
+    // key: a stray Return, Enter or Space decides nothing, and the access keys
+    // still act.
+    void straykeysdecidenothing_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::newRow("practice, with Stop") << true;
+        QTest::newRow("a tournament") << false;
+    }
+    void straykeysdecidenothing()
+    {
+        QFETCH(bool, practice);
+        const auto stray = [](frmfight* w) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(!qobject_cast<QAbstractButton*>(focus), qPrintable(focus ? focus->objectName() : QString()));
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Return})
+                QTest::keyClick(focus ? focus : w, key);
+            QTest::qWait(150); // what a key would have clicked has been clicked by now
+        };
+        scripted().onmodal(QStringLiteral("frmfight"), [&](QDialog* d) {
+            auto* w = static_cast<frmfight*>(d);
+            w->tmr1->stop();
+            w->tmr2->stop();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            stray(w);
+            QVERIFY(!w->tmr3->isActive());
+            QCOMPARE(mods.opponent.hp, qint16(100));
+            QVERIFY(!w->autotoggle->isChecked());
+
+            charge(w);
+            scripted().drawint(1, 1, 100);
+            w->tmr1_tick();
+            QVERIFY(w->cmd[0]->isEnabled());
+            stray(w);
+            QVERIFY(w->cmd[0]->isEnabled());
+            QCOMPARE(w->bar1->value(), 10);
+
+            QTest::keyClick(w, Qt::Key_K, Qt::AltModifier);
+            QTRY_VERIFY(!w->cmd[0]->isEnabled());
+            QCOMPARE(w->bar1->value(), 1);
+            stray(w);
+            QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(w->autotoggle->isChecked());
+            stray(w);
+            QVERIFY(w->autotoggle->isChecked());
+            QVERIFY(!w->tmr3->isActive());
+            if (practice) {
+                QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+                QTRY_VERIFY(w->tmr3->isActive());
+                w->tmr3->stop();
+            }
+            mods.autofight = 0;
+        });
+        frmfight window;
+        if (practice)
+            window.Command1->setVisible(true);
+        platform().showmodal(&window);
     }
 
     void minimisedmatchgoeson()

@@ -4,11 +4,17 @@
 #include "harness.h"
 
 #include "persist/chickenfile.h"
+#include "core/passcode.h"
 #include "windows/title/frmtitle.h"
+#include "windows/trainer/frmtrainer.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 class FileCommandsTest : public QObject {
@@ -17,10 +23,14 @@ class FileCommandsTest : public QObject {
     QTemporaryDir disk; // stands in for the removable disk the player picks
 
     QString gamefile() const { return QDir(scripted().folder).filePath(QStringLiteral("ridezuz.dat")); }
+    QString playerfile() const { return QDir(scripted().player).filePath(QStringLiteral("ridezuz.dat")); }
+    // The scratch home folder the player's folder lies in.
+    QString playerhome() const { return QDir::cleanPath(scripted().player + QStringLiteral("/../../..")); }
     QString diskfile() const { return QDir(disk.path()).filePath(QStringLiteral("ridezuz.dat")); }
 
     static void writefile(const QString& path, const Ridezuz& chicken)
     {
+        QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(writechicken(file, chicken, 3, 17));
@@ -37,6 +47,7 @@ private slots:
         QVERIFY(scripted().scriptdone());
         QFile::remove(gamefile());
         QFile::remove(diskfile());
+        QDir(playerhome()).removeRecursively();
     }
 
     void sequences_data()
@@ -45,7 +56,7 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("choice"); // the file dialog's answer: "-" no dialog, "" Cancel
         QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QString>("gamepath"); // afterwards: "cue only" (the open cue's folder), "folder" or "disk"
+        QTest::addColumn<QString>("gamepath"); // afterwards: "cue only" (the open cue's folder), "player" or "disk"
 
         const QString save = QStringLiteral("box Save Ridezuz? | Are you sure you want to save your chicken?");
         const QString load = QStringLiteral("box Load Ridezuz? | Are you sure you want to load your chicken?");
@@ -57,9 +68,9 @@ private slots:
         const QString disk = diskfile();
 
         QTest::newRow("Save, No") << "mnusave" << false << "-" << QStringList{cue, save} << "cue only";
-        QTest::newRow("Save, Yes") << "mnusave" << true << "-" << QStringList{cue, save} + saved << "folder";
+        QTest::newRow("Save, Yes") << "mnusave" << true << "-" << QStringList{cue, save} + saved << "player";
         QTest::newRow("Load, No") << "mnuload" << false << "-" << QStringList{cue, load} << "cue only";
-        QTest::newRow("Load, Yes") << "mnuload" << true << "-" << QStringList{cue, load} << "folder";
+        QTest::newRow("Load, Yes") << "mnuload" << true << "-" << QStringList{cue, load} << "player";
         QTest::newRow("Export, No") << "mnuexport" << false << "-" << QStringList{cue, exportq} << "cue only";
         QTest::newRow("Export, Cancel") << "mnuexport" << true << ""
                                         << QStringList{cue, exportq, "savefile Export Ridezuz"} << "cue only";
@@ -82,7 +93,7 @@ private slots:
         givechicken(QStringLiteral("Kiki"));
         Ridezuz stored = mods.ridezuz;
         stored.name = QStringLiteral("Stored Hen");
-        writefile(gamefile(), stored);
+        writefile(playerfile(), stored);
         writefile(diskfile(), stored);
         const QByteArray ondisk = [this] {
             QFile file(diskfile());
@@ -99,7 +110,7 @@ private slots:
         QCOMPARE(scripted().events, expected);
         QCOMPARE(scripted().boxes.first().buttons, Buttons::yesno);
         QCOMPARE(scripted().boxes.first().icon, Icon::none);
-        const QString path = gamepath == QLatin1String("folder") ? gamefile()
+        const QString path = gamepath == QLatin1String("player") ? playerfile()
                              : gamepath == QLatin1String("disk") ? diskfile()
                                                                  : QDir(scripted().folder).path() + QLatin1Char('/');
         QCOMPARE(mods.gamepath, path);
@@ -137,7 +148,7 @@ private slots:
             scripted().choose(diskfile());
         scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
         menus::item(saveitem)->trigger();
-        QVERIFY(QFile::exists(dialog ? diskfile() : gamefile()));
+        QVERIFY(QFile::exists(dialog ? diskfile() : playerfile()));
 
         // A fresh run: nothing in the game, the menus locked.
         freshgame();
@@ -154,15 +165,159 @@ private slots:
         QVERIFY(menus::item(QStringLiteral("mnulearnpecking"))->isChecked());
     }
 
-    void loadwithoutafileinthegamefolder()
+    // A name pasted with a line break, into New Game's name box or into the
+    // trainer's, is saved on one line and loads back as the same name.
+    void pastednamesavesandloads_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("New Game, CR LF") << "new game" << "Kiki\r\nBrawl";
+        QTest::newRow("New Game, LF") << "new game" << "Kiki\nBrawl";
+        QTest::newRow("New Game, paragraph separator") << "new game" << QStringLiteral("Kiki\u2029Brawl");
+        QTest::newRow("trainer, CR LF") << "trainer" << "Kiki\r\nBrawl";
+        QTest::newRow("trainer, CR") << "trainer" << "Kiki\rBrawl";
+    }
+    void pastednamesavesandloads()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, pasted);
+        frmtitle title;
+        if (where == QLatin1String("new game")) {
+            scripted().answer(Answer::yes, QStringLiteral("Start a new chicken?"));
+            scripted().type(pasted, QStringLiteral("Name your chicken"));
+            scripted().answer(Answer::yes, QStringLiteral("Is this correct?"));
+            menus::item(QStringLiteral("mnunew"))->trigger();
+        } else {
+            givechicken();
+            QGuiApplication::clipboard()->setText(pasted);
+            scripted().type(passcode(), QStringLiteral("Enter Passcode"));
+            scripted().answer(Answer::yes, QStringLiteral("Exit the trainer?"));
+            scripted().onmodal(QStringLiteral("frmtrainer"), [](QDialog* w) {
+                QLineEdit* namebox = static_cast<frmtrainer*>(w)->Text1;
+                namebox->selectAll();
+                QTest::keyClick(namebox, Qt::Key_V, Qt::ControlModifier);
+            });
+            menus::item(QStringLiteral("mnuhowtogettrainer"))->trigger();
+        }
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki Brawl"));
+
+        scripted().answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        QFile file(playerfile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 21); // twenty lines, each ended
+        QCOMPARE(lines[2], QByteArray("Kiki Brawl\r"));
+
+        freshgame();
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        QCOMPARE(scripted().events, (QStringList{"cue 0.wav", "box Load Ridezuz? | Are you sure you want to load your chicken?"}));
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki Brawl"));
+        QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
+    }
+
+    void loadwithoutanyfile()
     {
         frmtitle title;
         scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
         scripted().answer(Answer::ok, QStringLiteral("Error"));
         menus::item(QStringLiteral("mnuload"))->trigger();
         QCOMPARE(scripted().events.last(), QStringLiteral("box Error | An error has occured loading the file."));
+        QCOMPARE(mods.gamepath, playerfile());
         QVERIFY(!menus::item(QStringLiteral("mnusave"))->isEnabled());
         QVERIFY(mods.ridezuz.name.isEmpty());
+        QVERIFY(!QFileInfo::exists(scripted().player)); // loading makes no folder
+    }
+
+    // Which file Load Game reads: the player's own, else one left in the game
+    // folder by a build or an earlier install.
+    void loadpicksthefile_data()
+    {
+        QTest::addColumn<bool>("playerhasone");
+        QTest::addColumn<bool>("gamefolderhasone");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("only the player's") << true << false << "Player Hen";
+        QTest::newRow("only the game folder's") << false << true << "Old Hen";
+        QTest::newRow("both: the player's wins") << true << true << "Player Hen";
+    }
+    void loadpicksthefile()
+    {
+        QFETCH(bool, playerhasone);
+        QFETCH(bool, gamefolderhasone);
+        QFETCH(QString, loaded);
+        frmtitle title;
+        givechicken(QStringLiteral("Player Hen"));
+        if (playerhasone)
+            writefile(playerfile(), mods.ridezuz);
+        mods.ridezuz.name = QStringLiteral("Old Hen");
+        if (gamefolderhasone)
+            writefile(gamefile(), mods.ridezuz);
+        freshgame();
+
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        QCOMPARE(mods.ridezuz.name, loaded);
+        QCOMPARE(mods.gamepath, loaded == QLatin1String("Old Hen") ? gamefile() : playerfile());
+        QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
+    }
+
+    // A chicken loaded from the game folder is saved to the player's folder,
+    // made by that first save; the old file stays as it was.
+    void firstsavemakestheplayersfolder()
+    {
+        frmtitle title;
+        givechicken(QStringLiteral("Old Hen"));
+        writefile(gamefile(), mods.ridezuz);
+        const QByteArray old = [this] {
+            QFile file(gamefile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        freshgame();
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        mods.ridezuz.wins = 12;
+
+        scripted().answer(Answer::no, QStringLiteral("Save Ridezuz?"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        QVERIFY(!QFileInfo::exists(scripted().player)); // No makes nothing
+
+        scripted().answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        QCOMPARE(mods.gamepath, playerfile());
+        QFile file(playerfile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Ridezuz saved;
+        QVERIFY(readchicken(file, saved));
+        QCOMPARE(saved.name, QStringLiteral("Old Hen"));
+        QCOMPARE(saved.wins, qint16(12));
+        QFile oldfile(gamefile());
+        QVERIFY(oldfile.open(QIODevice::ReadOnly));
+        QCOMPARE(oldfile.readAll(), old);
+    }
+
+    // A player's folder that cannot be made (a file stands in its way) is the
+    // save's error; the chicken in play is kept.
+    void savewhentheplayersfoldercannotbemade()
+    {
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki"));
+        const QString blocker = playerhome() + QStringLiteral("/.local");
+        QDir().mkpath(playerhome());
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        scripted().answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        QCOMPARE(scripted().events.last(), QStringLiteral("box Error | An error has occured saving the file."));
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki"));
+        QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
+        QFile::remove(blocker);
+        QVERIFY(!QFileInfo::exists(gamefile())); // nor is the game folder written instead
     }
 };
 

@@ -57,6 +57,21 @@ private slots:
             << QStringList{"cue 0.wav", startbox, namebox, confirmbox("<b>Kiki</b>"), "modal frmpics", "cue a.wav",
                            "modal frmstatus"}
             << "<b>Kiki</b>";
+        QTest::newRow("a pasted line break is one blank")
+            << QStringList{"yes", "type Kiki\r\nBrawl", "yes"}
+            << QStringList{"cue 0.wav", startbox, namebox, confirmbox("Kiki Brawl"), "modal frmpics", "cue a.wav",
+                           "modal frmstatus"}
+            << "Kiki Brawl";
+        QTest::newRow("control characters only: asked again")
+            << QStringList{"yes", "type \t\x01", "type Kiki", "yes"}
+            << QStringList{"cue 0.wav", startbox, namebox, namebox, confirmbox("Kiki"), "modal frmpics", "cue a.wav",
+                           "modal frmstatus"}
+            << "Kiki";
+        QTest::newRow("a lone line break is a blank name")
+            << QStringList{"yes", "type \n", "yes"}
+            << QStringList{"cue 0.wav", startbox, namebox, confirmbox(" "), "modal frmpics", "cue a.wav",
+                           "modal frmstatus"}
+            << " ";
     }
     void dialogue()
     {

@@ -1,9 +1,10 @@
 // The platform the game really runs on: its random source, its single-copy
-// lock and its sound, without any window.
+// lock, its boxes and its sound.
 
 #include "platform/qtplatform.h"
 #include "platform/wavemixer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +155,107 @@ private slots:
         QVERIFY(!first.anotherinstance()); // asking again (the splash after About) is not a second copy
         QtPlatform second;
         QVERIFY(second.anotherinstance());
+    }
+
+    // Nothing a copy that ended can leave behind refuses the next start.
+    void leftoverlocksneverrefuse_data()
+    {
+        QTest::addColumn<QByteArray>("leftover"); // what the lock's place holds; "folder" for a folder
+        QTest::newRow("empty file, a start killed before writing") << QByteArray("");
+        QTest::newRow("garbage") << QByteArray("\xff\xfe not a lock \x01\n\n");
+        QTest::newRow("a copy's process number, host and name") << QByteArray("2147483646\nzembrolt\nelsewhere\n");
+        QTest::newRow("a folder of that name") << QByteArray("folder");
+    }
+    void leftoverlocksneverrefuse()
+    {
+        QFETCH(QByteArray, leftover);
+        QTemporaryDir runtime;
+        const QString place = runtime.filePath(QStringLiteral("zembrolt.lock"));
+        if (leftover == "folder") {
+            QVERIFY(QDir().mkdir(place));
+        } else {
+            QFile file(place);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(leftover), leftover.size());
+        }
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QtPlatform game;
+        QVERIFY(!game.anotherinstance());
+    }
+
+    // Another process that holds the lock refuses the start; once it has been
+    // killed (no chance to tidy up) the next start goes ahead.
+    void onlyalivelockrefuses()
+    {
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QProcess holder;
+        holder.start(QStringLiteral("bash"),
+                     {QStringLiteral("-c"), QStringLiteral("exec 9>\"$1\" && flock -n 9 && echo held && exec sleep 60"),
+                      QStringLiteral("holder"), runtime.filePath(QStringLiteral("zembrolt.lock"))});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAll(), QByteArray("held\n"));
+        {
+            QtPlatform second;
+            QVERIFY(second.anotherinstance());
+        }
+        holder.kill();
+        QVERIFY(holder.waitForFinished(10000));
+        QtPlatform next;
+        QVERIFY(!next.anotherinstance());
+    }
+
+    // A box that shows a very long name stays on the screen, its buttons too:
+    // the shown text is broken into lines and shortened in the middle.
+    void longnameboxfitsthescreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one word of 10,000 letters") << QString(10000, u'W');
+        QTest::newRow("10,000 characters in words") << QStringLiteral("Kiki ").repeated(2000);
+        QTest::newRow("10,000 wide characters") << QString(10000, QChar(0x96DE));
+        QTest::newRow("32,767 characters, all the name box holds") << QString(32767, u'm');
+    }
+    void longnameboxfitsthescreen()
+    {
+        QFETCH(QString, name);
+        QtPlatform qt;
+        whenshown<QMessageBox>([&](QMessageBox* box) {
+            const QRect screen = box->screen()->availableGeometry();
+            const auto describe = [](const QRect& r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            QVERIFY2(screen.contains(box->frameGeometry()),
+                     qPrintable(describe(box->frameGeometry()) + QStringLiteral(" on ") + describe(screen)));
+            const QList<QAbstractButton*> buttons = box->buttons();
+            QCOMPARE(buttons.size(), 2);
+            for (QAbstractButton* button : buttons) {
+                QVERIFY(button->isVisible());
+                const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+                QVERIFY2(screen.contains(place), qPrintable(button->text() + QLatin1Char(' ') + describe(place)));
+            }
+            const QString shown = box->text().remove(QLatin1Char('\n'));
+            QVERIFY(shown.startsWith(QStringLiteral("Is ") + name.left(8)));
+            QVERIFY(shown.endsWith(QStringLiteral(" correct?")));
+            QVERIFY(shown.size() < name.size());
+        });
+        QCOMPARE(qt.msgbox(QStringLiteral("Is ") + name + QStringLiteral(" correct?"),
+                           QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none),
+                 Answer::no);
+    }
+
+    // The death box carries the name in its title, which reads as given: the
+    // box grows to the screen's width at most, and its button stays on it.
+    void longnameintitlekeepsthebuttononscreen()
+    {
+        QtPlatform qt;
+        whenshown<QMessageBox>([&](QMessageBox* box) {
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY(box->frameGeometry().height() <= screen.height());
+            QAbstractButton* ok = box->buttons().value(0);
+            QVERIFY(ok && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        });
+        qt.msgbox(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + QString(10000, u'W'), Buttons::ok,
+                  Icon::none);
     }
 
     void missingwaveplaysnothing()
@@ -309,7 +413,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Zembrolt"));
     QtPlatformTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -288,6 +288,54 @@ private slots:
         QCOMPARE(w.Label1[5]->text(), QStringLiteral("HP: -32768 / -32768"));
     }
 
+    // A number is never cut short: each label shows its whole value, at its
+    // place, fully drawn, clear of what stands to its right on the card.
+    void numbersshowwhole_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("lowest") << -32768;
+        QTest::newRow("highest") << 32767;
+        QTest::newRow("money after Convert Points") << 10990;
+        QTest::newRow("a debt") << -1700;
+    }
+    void numbersshowwhole()
+    {
+        QFETCH(int, value);
+        Ridezuz& r = mods.ridezuz;
+        const qint16 v = qint16(value);
+        r.attack = r.defense = r.speed = r.behavior = r.hp = r.maxhp = r.wins = r.money = r.points = v;
+        r.weaponbonus = r.armorbonus = v;
+        frmstatus w;
+        w.show();
+        const QString n = QString::number(value);
+        struct Shown {
+            QLabel* label;
+            QString text;
+            int left, top;
+            int limit; // the first pixel the text must not reach
+        };
+        const Shown shown[10] = {
+            {w.Label1[0], "A: " + n, 120, 1680, w.Label3[0]->x()},
+            {w.Label1[1], "D: " + n, 120, 1920, w.Label3[1]->x()},
+            {w.Label1[2], "S: " + n, 120, 2160, w.cmd[3]->x()},
+            {w.Label1[3], "Win(s): " + n, 120, 1320, w.width()},
+            {w.Label1[4], "B: " + n, 120, 2400, w.width()},
+            {w.Label1[5], "HP: " + n + " / " + n, 120, 960, w.width()},
+            {w.Label1[7], "$" + n, 1680, 120, w.width()},
+            {w.Label1[8], "Point(s): " + n, 120, 2760, w.width()},
+            {w.Label3[0], "+ " + n, 720, 1680, w.cmd[1]->x()},
+            {w.Label3[1], "+ " + n, 720, 1920, w.cmd[2]->x()},
+        };
+        for (const Shown& s : shown) {
+            const char* name = qPrintable(s.label->objectName());
+            QCOMPARE(s.label->text(), s.text);
+            QCOMPARE(s.label->pos(), QPoint(px(s.left), px(s.top)));
+            QVERIFY2(QFontMetrics(s.label->font()).horizontalAdvance(s.text) <= s.label->width(), name);
+            QVERIFY2(s.label->geometry().right() < s.limit, name);
+            QVERIFY2(s.label->isVisibleTo(&w), name);
+        }
+    }
+
     void viewstatuscommand()
     {
         frmtitle title;

@@ -9,6 +9,8 @@
 #include "windows/trainer/frmtrainer.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -325,6 +327,95 @@ private slots:
             QTest::keyClicks(w->Text1, typed);
         });
         QCOMPARE(mods.ridezuz.name, stored);
+    }
+
+    // The name box has the keyboard: the menu's shortcuts still come first
+    // (Ctrl+X exits and never cuts), and the box's other editing keys still edit.
+    void menukeysinthenamebox_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Ctrl+X with the name selected") << "select ctrl+x" << true << "Kiki";
+        QTest::newRow("Ctrl+X with the cursor in the name") << "ctrl+x" << true << "Kiki";
+        QTest::newRow("copy and paste still edit") << "select ctrl+c end ctrl+v" << false << "KikiKiki";
+    }
+    void menukeysinthenamebox()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, asks);
+        QFETCH(QString, stored);
+        QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
+        opentrainer(Answer::yes, [&](frmtrainer* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->Text1->setFocus();
+            for (const QString& key : keys.split(QLatin1Char(' '))) {
+                if (key == QLatin1String("select"))
+                    w->Text1->selectAll();
+                else if (key == QLatin1String("end"))
+                    QTest::keyClick(w->Text1, Qt::Key_End);
+                else
+                    QTest::keyClick(w->Text1, key.back().toLatin1(), Qt::ControlModifier);
+            }
+            QCOMPARE(scripted().events.count(query), asks ? 1 : 0);
+            QCOMPARE(w->isVisible(), !asks);
+        });
+        QCOMPARE(scripted().events.count(query), 1);
+        QCOMPARE(mods.ridezuz.name, stored);
+    }
+
+    // A name pasted into the name box is taken on one line.
+    void pastednameononeline_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("CR LF") << "Kiki\r\nBrawl" << "Kiki Brawl";
+        QTest::newRow("LF") << "Kiki\nBrawl" << "Kiki Brawl";
+        QTest::newRow("CR") << "Kiki\rBrawl" << "Kiki Brawl";
+        QTest::newRow("line separator") << QStringLiteral("Kiki\u2028Brawl") << "Kiki Brawl";
+        QTest::newRow("tab and bell") << "Ki\tki\a" << "Kiki";
+    }
+    void pastednameononeline()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        QGuiApplication::clipboard()->setText(pasted);
+        opentrainer(Answer::yes, [&](frmtrainer* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->Text1->setFocus();
+            w->Text1->selectAll();
+            QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+        });
+        QCOMPARE(mods.ridezuz.name, stored);
+    }
+
+    // Each value label shows its bar's whole value, clear of the next column.
+    void valuelabelsshowwhole_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("lowest") << -32768;
+        QTest::newRow("highest") << 32767;
+    }
+    void valuelabelsshowwhole()
+    {
+        QFETCH(int, value);
+        Ridezuz& r = mods.ridezuz;
+        for (qint16* field : {&r.attack, &r.defense, &r.speed, &r.behavior, &r.points, &r.wins, &r.money, &r.hp,
+                              &r.maxhp, &r.portrait, &r.weapon, &r.armor})
+            *field = qint16(value);
+        frmtrainer w;
+        w.show();
+        for (int i : indices) {
+            QLabel* label = w.Label1[i];
+            const char* name = qPrintable(label->objectName());
+            const QString text = QString::number(w.scroll1[i]->value());
+            QCOMPARE(label->text(), text);
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->width(), name);
+            // The left column stops short of the right column's captions.
+            const int limit = i <= 6 ? w.findChild<QLabel*>(QStringLiteral("Label3_7"))->x() : label->parentWidget()->width();
+            QVERIFY2(label->geometry().right() < limit, name);
+        }
+        QCOMPARE(w.Label1[6]->text(), value < 0 ? QStringLiteral("0") : QStringLiteral("9990"));
     }
 
     void helpbox()

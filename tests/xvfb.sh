@@ -23,11 +23,13 @@ start_xvfb() {
 }
 
 # A run of the game of its own: a scratch folder ($scratch), a runtime folder in
-# it (so the single-copy lock is this run's), silent sound, a virtual screen.
+# it (so the single-copy lock is this run's), a data folder in it (so the saved
+# chicken is this run's, never the real player's), silent sound, a virtual screen.
 start_session() {
   scratch=$(mktemp -d)
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_DATA_HOME="$scratch/data"
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   start_xvfb
 }
@@ -88,7 +90,54 @@ type_to() {
   xdotool type --delay 40 "$@"
 }
 
+# Answers a box of this title with a key (Return is Yes or OK, Escape is No).
+answer() {
+  local id
+  id=$(wait_window "$1" "${3:-10}") || fail "no box '$1'"
+  keys_to "$id" "$2"
+  wait_gone "$1" 5 || fail "box '$1' stayed"
+}
+
+# New Game from the main window $1: the name $2, the fourth portrait, and the
+# status card that follows, closed again ($3, when given, is called with the
+# card's id and "status" before it closes).
+new_chicken() {
+  local main=$1 name=$2 box pics status
+  keys_to "$main" ctrl+n
+  answer "Start a new chicken?" Return
+  box=$(wait_window "Name your chicken" 5) || fail "no name box"
+  type_to "$box" "$name"
+  keys_to "$box" Return
+  answer "Is this correct?" Return
+  pics=$(wait_window "Click a portrait for your chicken:" 5) || fail "no portrait chooser"
+  xdotool mousemove --window "$pics" 193 25 click 1
+  status=$(wait_window "Status for: $name" 5) || fail "no status window after New Game"
+  if [ -n "${3:-}" ]; then
+    sleep 0.3
+    "$3" "$status" status
+  fi
+  keys_to "$status" Escape
+  wait_gone "Status for: $name" 5 || fail "the status window stayed"
+}
+
+# How many loud samples a run wrote through SDL's disk driver (SDL_AUDIODRIVER=disk,
+# SDL_DISKAUDIOFILE): the game plays 16-bit samples in the machine's byte order.
+loud_samples() {
+  od -An -v -t d2 -w2 "$1" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# The title the window system shows for a window (_NET_WM_NAME), unescaped.
+shown_title() {
+  xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null \
+    | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p' | sed 's/\\\(.\)/\1/g'
+}
+
+# Puts text on the clipboard, as a player who copied it from somewhere else.
+copy_text() {
+  printf '%b' "$1" | xclip -selection clipboard -i
 }

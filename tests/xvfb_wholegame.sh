@@ -15,23 +15,15 @@ start_session
 shots=$build/screenshots
 mkdir -p "$shots"
 
-# The game folder is a copy, so the save file of this run stays in it.
+# A game folder of its own (a copy), and the player's folder of this session.
 folder=$scratch/game
 mkdir "$folder"
 cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
 cp "$program" "$folder/zembrolt"
-save=$folder/ridezuz.dat
+save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
 name="Kiki Brawl"
 
 snap() { import -window "$1" "$shots/$2.png" 2>/dev/null || true; }
-
-# Answers a box of this title with a key (Return is Yes or OK, Escape is No).
-answer() {
-  local id
-  id=$(wait_window "$1" "${3:-10}") || fail "no box '$1'"
-  keys_to "$id" "$2"
-  wait_gone "$1" 5 || fail "box '$1' stayed"
-}
 
 # Answers every box of one of these titles until none comes for a while.
 answer_any() {
@@ -75,20 +67,8 @@ field() {
 start_game
 snap "$main" main
 
-# A new chicken: name, confirmation, portrait, then its status card.
-keys_to "$main" ctrl+n
-answer "Start a new chicken?" Return
-box=$(wait_window "Name your chicken" 5) || fail "no name box"
-type_to "$box" "$name"
-keys_to "$box" Return
-answer "Is this correct?" Return
-pics=$(wait_window "Click a portrait for your chicken:" 5) || fail "no portrait chooser"
-xdotool mousemove --window "$pics" 193 25 click 1
-status=$(wait_window "Status for: $name" 5) || fail "no status window after New Game"
-sleep 0.3
-snap "$status" status
-keys_to "$status" Escape
-wait_gone "Status for: $name" 5
+# A new chicken, then its status card.
+new_chicken "$main" "$name" snap
 
 # Train once: Throw Rocks.
 menu t t
@@ -130,22 +110,12 @@ fi
 answer_any "New Tournament Opened"
 
 # Save. A chicken that died in the city match cannot be saved: start another.
-if [ -z "$won" ]; then
-  keys_to "$main" ctrl+n
-  answer "Start a new chicken?" Return
-  box=$(wait_window "Name your chicken" 5)
-  type_to "$box" "$name"
-  keys_to "$box" Return
-  answer "Is this correct?" Return
-  pics=$(wait_window "Click a portrait for your chicken:" 5)
-  xdotool mousemove --window "$pics" 193 25 click 1
-  status=$(wait_window "Status for: $name" 5)
-  keys_to "$status" Escape
-fi
+[ -n "$won" ] || new_chicken "$main" "$name"
 keys_to "$main" ctrl+s
 answer "Save Ridezuz?" Return
 answer "Ridezuz Saved" Return
-[ -f "$save" ] || fail "no save file"
+[ -f "$save" ] || fail "no save file in the player's folder"
+[ ! -e "$folder/ridezuz.dat" ] || fail "the save went into the game folder"
 
 # Quit with Yes, start again and load.
 keys_to "$main" ctrl+q

@@ -48,6 +48,20 @@ QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+void shownumber(QLabel* label, const QString& text, const QFont& font, int right)
+{
+    const int room = right - label->x();
+    QFont fitted = font;
+    label->setText(text);
+    for (;;) {
+        label->setFont(fitted);
+        label->adjustSize();
+        if (label->width() <= room || fitted.pointSizeF() <= 1.0)
+            return;
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
+}
+
 QLabel* picturebox(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* box = new QLabel(parent);

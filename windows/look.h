@@ -39,6 +39,11 @@ void paintbackground(QWidget* widget, const QColor& colour);
 QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   const QColor& colour);
 
+// Shows a number's text whole in a label that sizes itself to its text: where
+// the text in its designed font would reach `right` (a pixel of the parent),
+// the lettering shrinks until it ends before. The label keeps its place.
+void shownumber(QLabel* label, const QString& text, const QFont& font, int right);
+
 // A black picture box without border, its picture scaled to fit.
 QLabel* picturebox(QWidget* parent, const QString& name, const QRect& geometry);
 

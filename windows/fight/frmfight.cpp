@@ -48,12 +48,16 @@ turngauge* gauge(QWidget* parent, const QString& name, int top)
     return bar;
 }
 
+// No button of a fight ever holds the keyboard, so a stray Return or Space (a
+// second Return after "Are you sure?", a repeating key) presses nothing; the
+// access keys (Alt+K, Alt+P, Alt+C, Alt+S, Alt+A) press them all the same.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                     int height)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(px(left), px(top), px(width), px(height));
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -139,7 +143,6 @@ frmfight::frmfight()
     connect(autotoggle, &QPushButton::toggled, this, &frmfight::auto_click);
 
     Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("-"), 3600, 0, 255, 195);
-    Command2->setFocusPolicy(Qt::NoFocus);
     connect(Command2, &QPushButton::clicked, this, &frmfight::Command2_click);
 
     tmr1 = precisetimer(this, QStringLiteral("tmr1"));

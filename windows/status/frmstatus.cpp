@@ -19,18 +19,19 @@ struct LabelRow {
     const char* name;
     int array, index; // Label1 or Label3, and the element
     int left, top;
-    int right; // where the text must stop (twips): the "+" button of its row, or the window's edge
+    int right; // where the text must stop (twips): the next thing on its row, or the window's edge
     QColor colour;
     const char* tooltip;
 };
 
 const int edge = 2310 - 60;
 const int button = 1200 - 15;
+const int bonus = 720 - 15; // the weapon and armor bonuses on the attack and defense rows
 
 // Label1 0..8 (no 6), then Label3 0 and 1.
 const LabelRow rows[10] = {
-    {"Label1_0", 1, 0, 120, 1680, button, silver, "Attack"},
-    {"Label1_1", 1, 1, 120, 1920, button, silver, "Defense"},
+    {"Label1_0", 1, 0, 120, 1680, bonus, silver, "Attack"},
+    {"Label1_1", 1, 1, 120, 1920, bonus, silver, "Defense"},
     {"Label1_2", 1, 2, 120, 2160, button, silver, "Ridezuz Speed"},
     {"Label1_3", 1, 3, 120, 1320, edge, silver, "Tournament Wins"},
     {"Label1_4", 1, 4, 120, 2400, edge, silver, "Ridezuz Behavior"},
@@ -41,24 +42,17 @@ const LabelRow rows[10] = {
     {"Label3_1", 3, 1, 720, 1920, button, green, "Armor Bonus"},
 };
 
+QFont statfont()
+{
+    return arial(9.75, true);
+}
+
 QLabel* statlabel(QWidget* parent, const LabelRow& row)
 {
-    QLabel* label = textlabel(parent, QString::fromLatin1(row.name), QString(), arial(9.75, true), row.colour);
+    QLabel* label = textlabel(parent, QString::fromLatin1(row.name), QString(), statfont(), row.colour);
     label->move(px(row.left), px(row.top));
     label->setToolTip(QString::fromLatin1(row.tooltip));
     return label;
-}
-
-// The label sizes itself to its text; what would run past its row's limit is cut
-// short with an ellipsis.
-void settext(QLabel* label, const LabelRow& row, const QString& text)
-{
-    const int room = px(row.right) - label->x();
-    const QFontMetrics metrics(label->font());
-    label->setText(metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text);
-    label->adjustSize();
-    if (label->width() > room)
-        label->resize(room, label->height());
 }
 
 QString number(qint16 value)
@@ -135,7 +129,7 @@ void frmstatus::showstats()
         QStringLiteral("+ ") + number(r.armorbonus),
     };
     for (int row = 0; row < 10; ++row)
-        settext(rowlabel(row), rows[row], texts[row]);
+        shownumber(rowlabel(row), texts[row], statfont(), px(rows[row].right));
 
     cheater->setVisible(r.edited == 1);
 

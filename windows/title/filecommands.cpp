@@ -6,24 +6,44 @@
 #include "persist/chickenfile.h"
 #include "platform/platform.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
-// The game folder's chicken file.
-QString gamefolderfile()
+constexpr QLatin1String chickenfile("ridezuz.dat");
+
+// Save Game writes the chicken file in the player's own folder (an installed
+// game folder is not the player's to write), made here on the first save. A
+// folder that cannot be made shows up as the save's own error.
+QString savefile()
 {
-    apppath();
-    return mods.gamepath + QStringLiteral("ridezuz.dat");
+    const QString folder = platform().playerfolder();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(chickenfile);
+}
+
+// Load Game reads the player's file; until there is one, a chicken file left in
+// the game folder (a build folder, an earlier install) is read instead, so an
+// upgrade loses no chicken.
+QString loadfile()
+{
+    const QString file = QDir(platform().playerfolder()).filePath(chickenfile);
+    if (QFileInfo::exists(file))
+        return file;
+    const QString left = gamefolder() + chickenfile;
+    return QFileInfo::exists(left) ? left : file;
 }
 
 // The file on a disk to take away, chosen by the player; empty on Cancel.
 QString exportfile()
 {
-    return platform().savefilename(QStringLiteral("Export Ridezuz"), QStringLiteral("ridezuz.dat"));
+    return platform().savefilename(QStringLiteral("Export Ridezuz"), chickenfile);
 }
 
 QString importfile()
 {
-    return platform().openfilename(QStringLiteral("Import Ridezuz"), QStringLiteral("ridezuz.dat"));
+    return platform().openfilename(QStringLiteral("Import Ridezuz"), chickenfile);
 }
 
 struct FileCommand {
@@ -35,8 +55,8 @@ struct FileCommand {
 };
 
 const FileCommand rows[] = {
-    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", gamefolderfile, savechicken},
-    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", gamefolderfile, loadchicken},
+    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, savechicken},
+    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, loadchicken},
     {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, savechicken},
     {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile,
      loadchicken},

@@ -23,7 +23,7 @@ frmtitle::frmtitle()
 {
     loaded = this;
     setObjectName(QStringLiteral("frmtitle"));
-    setWindowTitle(QStringLiteral("Zembrolt! - Version 2.15"));
+    setWindowTitle(QStringLiteral("Zembrolt! - Version " ZEMBROLT_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 

@@ -2,6 +2,7 @@
 
 #include "core/cues.h"
 #include "core/mods.h"
+#include "core/names.h"
 #include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
@@ -10,12 +11,13 @@
 
 namespace {
 
-// Asks until the player gives a name and confirms it; Cancel asks again.
+// Asks until the player gives a name and confirms it; Cancel asks again. A
+// pasted name is taken on one line.
 QString askname()
 {
     for (;;) {
-        const QString answer = platform().inputbox(QStringLiteral("What is your chicken's name?"),
-                                                   QStringLiteral("Name your chicken"), QString());
+        const QString answer = cleanname(platform().inputbox(QStringLiteral("What is your chicken's name?"),
+                                                             QStringLiteral("Name your chicken"), QString()));
         if (answer.isEmpty())
             continue;
         if (ask(QStringLiteral("Is ") + answer + QStringLiteral(" correct?"), QStringLiteral("Is this correct?")))

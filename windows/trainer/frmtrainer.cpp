@@ -1,8 +1,10 @@
 #include "windows/trainer/frmtrainer.h"
 
 #include "core/mods.h"
+#include "core/names.h"
 #include "platform/platform.h"
 #include "windows/look.h"
+#include "windows/menukeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,6 +153,7 @@ frmtrainer::frmtrainer()
     Text1->setGeometry(px(1800), px(3120), px(1215), px(285));
     Text1->setFont(arial(8.25));
     plaincolours(Text1);
+    menukeysfirst(this);
 
     Label2 = textlabel(backdrop, QStringLiteral("Label2"),
                        QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
@@ -229,5 +232,5 @@ void frmtrainer::usechicken()
     r.edited = 1;
     for (const Row& row : rows)
         r.*row.field = static_cast<qint16>(scroll1[row.index]->value());
-    r.name = Text1->text();
+    r.name = cleanname(Text1->text());
 }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Stray keys in a practice fight, sent as a player's keys to the fight window:
+# Return and Space (a second Return after "Are you sure?", a repeating key)
+# decide nothing; the access key Alt+S still stops the bout.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+
+trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
+start_session
+
+(cd "$scratch" && exec "$program") &
+game=$!
+main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "no main window"
+
+keys_to "$main" ctrl+n
+answer "Start a new chicken?" Return
+box=$(wait_window "Name your chicken" 5) || fail "no name box"
+type_to "$box" "Kiki"
+keys_to "$box" Return
+answer "Is this correct?" Return
+pics=$(wait_window "Click a portrait for your chicken:" 5) || fail "no portrait chooser"
+xdotool mousemove --window "$pics" 193 25 click 1
+answer "Status for: Kiki" Escape 5
+
+keys_to "$main" alt+n
+sleep 0.3
+xdotool key p
+answer "Are you sure?" Return
+fight=$(wait_window "FIGHT!" 5) || fail "no fight window"
+keys_to "$fight" Return Return space Return
+xdotool key --delay 30 --repeat 10 Return
+if wait_window "You win!" 2 >/dev/null 2>&1; then fail "a stray key won the bout"; fi
+wait_window "FIGHT!" 1 >/dev/null || fail "the fight window closed"
+
+keys_to "$fight" alt+s
+answer "You win!" Return 10
+echo "stray keys decide nothing in a fight; Alt+S still stops it"
