@@ -3,7 +3,7 @@
 // bench/run.sh): the pace of the fight's gauges and of the training window, the
 // CPU and wake-ups of a fight and of an idle main window, the peak memory of a
 // session, what each match of a long session costs, and how fast a cue starts.
-//   zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n>
+//   zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n> | grabs <folder>
 
 #include "bench/measure.h"
 #include "core/cues.h"
@@ -13,6 +13,7 @@
 #include "platform/qtplatform.h"
 #include "platform/wavemixer.h"
 #include "windows/fight/frmfight.h"
+#include "windows/fight/turngauge.h"
 #include "windows/fight/startmatch.h"
 #include "windows/pictures.h"
 #include "windows/splash/frmquennick.h"
@@ -21,6 +22,7 @@
 #include "windows/training/frmprogress.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -250,6 +252,24 @@ void cue(int count)
     }
 }
 
+// The fight window at every gauge value, as the screen shows it, one PNG per
+// value in folder: grabs of two builds must match pixel for pixel.
+void grabs(const QString& folder)
+{
+    endlessmatch(100);
+    frmfight window;
+    window.tmr1->stop();
+    window.tmr2->stop();
+    window.show();
+    runfor(500);
+    for (int value = 1; value <= 10; ++value) {
+        window.bar1->setValue(value);
+        window.bar2->setValue(11 - value);
+        runfor(100);
+        window.screen()->grabWindow(window.winId()).save(folder + QStringLiteral("/fight-%1.png").arg(value));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -272,10 +292,12 @@ int main(int argc, char* argv[])
         session();
     else if (mode == "matches")
         matches(amount);
+    else if (mode == "grabs")
+        grabs(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("."));
     else if (mode == "cue")
         cue(amount);
     else {
-        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n>\n");
+        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n> | grabs <folder>\n");
         return 2;
     }
     std::fflush(stdout);

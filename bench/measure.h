@@ -67,10 +67,12 @@ inline long wakeups()
 // Runs the event loop for ms and prints the CPU per minute and wake-ups per second it cost.
 inline void measureloop(const char* what, int ms)
 {
-    const double cpu = cpuseconds();
+    // The readings themselves cost CPU: they stay outside the span measured.
     const long woken = wakeups();
+    const double cpu = cpuseconds();
     runfor(ms);
-    std::printf("%s cpu\t%.3f\n", what, (cpuseconds() - cpu) * 60000.0 / ms);
+    const double used = cpuseconds() - cpu;
+    std::printf("%s cpu\t%.3f\n", what, used * 60000.0 / ms);
     std::printf("%s wakeups\t%.1f\n", what, (wakeups() - woken) * 1000.0 / ms);
 }
 
