@@ -13,8 +13,8 @@
 #include "platform/qtplatform.h"
 #include "platform/wavemixer.h"
 #include "windows/fight/frmfight.h"
-#include "windows/fight/turngauge.h"
 #include "windows/fight/startmatch.h"
+#include "windows/fight/turngauge.h"
 #include "windows/pictures.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
@@ -22,8 +22,8 @@
 #include "windows/training/frmprogress.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -297,7 +297,8 @@ int main(int argc, char* argv[])
     else if (mode == "cue")
         cue(amount);
     else {
-        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n> | grabs <folder>\n");
+        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue "
+                             "<n> | grabs <folder>\n");
         return 2;
     }
     std::fflush(stdout);

@@ -32,8 +32,8 @@ private:
     bool opendevice();
     void closewhenplayedout();
 
-    bool audio = false;   // SDL's audio could start
-    quint32 device = 0;   // 0 while closed
-    QTimer playedout;     // runs only while a cue is sounding
+    bool audio = false;              // SDL's audio could start
+    quint32 device = 0;              // 0 while closed
+    QTimer playedout;                // runs only while a cue is sounding
     QHash<QString, QByteArray> cues; // a file that would not load is kept as empty
 };

@@ -30,10 +30,9 @@ QProgressBar* formergauge(QWidget* gauge)
     bar->setGeometry(gauge->geometry());
     bar->setRange(1, 10);
     bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid rgb(192, 192, 192); background: black; }"
-        "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
-        " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
+    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(192, 192, 192); background: black; }"
+                                      "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+                                      " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
     bar->hide();
     return bar;
 }
@@ -95,7 +94,8 @@ private slots:
                 former->hide();
                 gauge->show();
                 QCOMPARE(now.devicePixelRatio(), w.devicePixelRatioF());
-                QVERIFY2(now == before, qPrintable(gauge->objectName() + QStringLiteral(" at ") + QString::number(value)));
+                QVERIFY2(now == before,
+                         qPrintable(gauge->objectName() + QStringLiteral(" at ") + QString::number(value)));
             }
             delete former;
         }

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 framepacer::framepacer(QWidget* window)
-    : QObject(window)
-    , window(window)
+    : QObject(window),
+      window(window)
 {
     nextframe.setSingleShot(true);
     nextframe.setTimerType(Qt::PreciseTimer);

@@ -37,7 +37,7 @@ public:
     }
 
     QVariant currentValue() const override { return static_cast<turngauge*>(widget())->value(); }
-    void setCurrentValue(const QVariant&) override {} // the fight alone moves a gauge
+    void setCurrentValue(const QVariant&) override { } // the fight alone moves a gauge
     QVariant maximumValue() const override { return turngauge::maximum; }
     QVariant minimumValue() const override { return turngauge::minimum; }
     QVariant minimumStepSize() const override { return 0; }
@@ -67,7 +67,8 @@ void turngauge::setValue(int value)
         return;
     current = value;
     update();
-    if (isVisible()) {
+    // Only a listening screen reader is told (building the news costs every step).
+    if (isVisible() && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, value);
         QAccessible::updateAccessibility(&event);
     }
