@@ -12,6 +12,8 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <vector>
+
 namespace {
 
 void describe(QCommandLineParser& parser)
@@ -37,12 +39,37 @@ void answerinfooptions(int argc, char* argv[])
         parser.showVersion();
 }
 
+// The game's windows are centred, frameless and kept above the others, which a
+// Wayland compositor does not let a program ask for. In a Wayland session that
+// offers an X server too (XWayland), the game runs there, unless the player has
+// chosen a platform (QT_QPA_PLATFORM, or Qt's -platform option).
+bool wantsxserver(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return false;
+    for (int index = 1; index < argc; ++index)
+        if (qstrcmp(argv[index], "-platform") == 0 || qstrcmp(argv[index], "--platform") == 0)
+            return false;
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     answerinfooptions(argc, argv);
-    const std::unique_ptr<QApplication> app = startapplication(argc, argv);
+    // The X server is asked for on the command line, not in the environment,
+    // so the programs the game starts (the help page's browser) keep the
+    // desktop's own choice.
+    std::vector<char*> arguments(argv, argv + argc);
+    char platformoption[] = "-platform";
+    char xcb[] = "xcb";
+    if (wantsxserver(argc, argv))
+        arguments.insert(arguments.begin() + 1, {platformoption, xcb});
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+
+    const std::unique_ptr<QApplication> app = startapplication(count, arguments.data());
     // Qt's own options (-platform, -display, ...) are taken by now; anything
     // else on the command line is an error.
     QCommandLineParser parser;

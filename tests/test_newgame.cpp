@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "windows/portraits/frmpics.h"
+#include "windows/portraits/portraitbutton.h"
 #include "windows/title/frmtitle.h"
 #include "windows/look.h"
 
@@ -220,7 +221,7 @@ private slots:
         QWidget* image = w.childAt(px(left) + 25, px(top) + 25);
         QVERIFY(image);
         QCOMPARE(image->geometry(), QRect(px(left), px(top), 50, 50));
-        QVERIFY(!qobject_cast<QLabel*>(image)->pixmap().isNull());
+        QVERIFY(!qobject_cast<portraitbutton*>(image)->pixmap().isNull());
         QTest::mouseClick(image, Qt::LeftButton);
         QCOMPARE(mods.ridezuz.portrait, qint16(index));
         QCOMPARE(scripted().events, QStringList{QStringLiteral("cue 0.wav")});
@@ -231,8 +232,8 @@ private slots:
     {
         frmpics w;
         w.show();
-        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("pic15"))->isVisible());
-        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("pic15"))->pixmap().isNull());
+        QVERIFY(!w.findChild<portraitbutton*>(QStringLiteral("pic15"))->isVisible());
+        QVERIFY(!w.findChild<portraitbutton*>(QStringLiteral("pic15"))->pixmap().isNull());
         // The gap between pictures 8, 9, 11 and 10, which the hidden picture covers.
         QCOMPARE(w.childAt(221, 109), nullptr);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(221, 109));
@@ -240,12 +241,94 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    void closeboxleavesportrait()
+    // A portrait is picked like a button: on a release over the portrait that
+    // was pressed. A press alone, or a press dragged off and let go elsewhere,
+    // picks nothing.
+    void pickonclick_data()
     {
+        QTest::addColumn<bool>("release");
+        QTest::addColumn<QPoint>("releaseat"); // in the pressed portrait's own coordinates
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("press and release") << true << QPoint(25, 25) << true;
+        QTest::newRow("released at its edge") << true << QPoint(49, 0) << true;
+        QTest::newRow("press only") << false << QPoint() << false;
+        QTest::newRow("dragged onto the next portrait") << true << QPoint(25 + 56, 25) << false;
+        QTest::newRow("dragged off the window") << true << QPoint(-300, 25) << false;
+    }
+    void pickonclick()
+    {
+        QFETCH(bool, release);
+        QFETCH(QPoint, releaseat);
         mods.ridezuz.portrait = 12;
         frmpics w;
         w.show();
-        w.close();
+        QTest::mousePress(w.pic[3], Qt::LeftButton, {}, QPoint(25, 25));
+        QCOMPARE(mods.ridezuz.portrait, qint16(12));
+        QVERIFY(scripted().events.isEmpty());
+        QVERIFY(w.isVisible());
+        if (release) {
+            QTest::mouseMove(w.pic[3], releaseat);
+            QTest::mouseRelease(w.pic[3], Qt::LeftButton, {}, releaseat);
+        }
+        QFETCH(bool, picked);
+        QCOMPARE(mods.ridezuz.portrait, qint16(picked ? 3 : 12));
+        QCOMPARE(scripted().events, picked ? QStringList{QStringLiteral("cue 0.wav")} : QStringList());
+        QCOMPARE(w.isVisible(), !picked);
+    }
+
+    // Tab takes the fifteen portraits in reading order, the bottom row from 14
+    // on the left, and comes back round; the hidden one never takes the focus.
+    void tabreadingorder()
+    {
+        frmpics w;
+        w.show();
+        QList<int> order;
+        QWidget* widget = w.pic[0];
+        do {
+            if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+                order << widget->objectName().mid(3).toInt();
+            widget = widget->nextInFocusChain();
+        } while (widget != w.pic[0]);
+        QCOMPARE(order, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 13, 12, 11, 10}));
+        QCOMPARE(w.pic[15]->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Space, Return and Enter on a portrait pick it as a click does.
+    void pickwithkeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void pickwithkeys()
+    {
+        QFETCH(int, key);
+        frmpics w;
+        w.show();
+        QTest::keyClick(w.pic[11], Qt::Key(key));
+        QCOMPARE(mods.ridezuz.portrait, qint16(11));
+        QCOMPARE(scripted().events, QStringList{QStringLiteral("cue 0.wav")});
+        QVERIFY(!w.isVisible());
+    }
+
+    void closeboxleavesportrait_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void closeboxleavesportrait()
+    {
+        QFETCH(bool, escape);
+        mods.ridezuz.portrait = 12;
+        frmpics w;
+        w.show();
+        if (escape)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            w.close();
+        QVERIFY(!w.isVisible());
         QCOMPARE(mods.ridezuz.portrait, qint16(12));
         QVERIFY(scripted().events.isEmpty());
     }

@@ -452,6 +452,40 @@ private slots:
 
 private:
     frmtitle* title = nullptr;
+
+    // The keys move a bar as a value: Right, Up and Page Up raise it, Left, Down
+    // and Page Down lower it, Home and End go to its ends; the value label
+    // follows. Every bar takes the keyboard focus.
+    void barkeys_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 51;
+        QTest::newRow("Left") << 0 << int(Qt::Key_Left) << 49;
+        QTest::newRow("Up") << 0 << int(Qt::Key_Up) << 51;
+        QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 49;
+        QTest::newRow("Page Up") << 0 << int(Qt::Key_PageUp) << 59;
+        QTest::newRow("Page Down") << 0 << int(Qt::Key_PageDown) << 41;
+        QTest::newRow("Home") << 0 << int(Qt::Key_Home) << 1;
+        QTest::newRow("End") << 0 << int(Qt::Key_End) << 100;
+        QTest::newRow("money Page Up") << 6 << int(Qt::Key_PageUp) << 1049;
+        QTest::newRow("portrait Page Down") << 10 << int(Qt::Key_PageDown) << 3;
+    }
+    void barkeys()
+    {
+        QFETCH(int, index);
+        QFETCH(int, key);
+        mods.ridezuz.attack = 50;
+        mods.ridezuz.money = 50;
+        mods.ridezuz.portrait = 4;
+        frmtrainer w;
+        for (QScrollBar* bar : w.findChildren<QScrollBar*>())
+            QCOMPARE(bar->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(w.scroll1[index], Qt::Key(key));
+        QTEST(w.scroll1[index]->value(), "value");
+        QCOMPARE(w.Label1[index]->text(), QString::number(w.scroll1[index]->value()));
+    }
 };
 
 ZEMBROLT_TEST_MAIN(TrainerTest)

@@ -141,3 +141,33 @@ shown_title() {
 copy_text() {
   printf '%b' "$1" | xclip -selection clipboard -i
 }
+
+# The build's passcode (CTest gives it), else the default.
+passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
+
+# A game folder of this session's own, a copy of the build's program and data
+# ("without-help" leaves out the help page), and where the player's chicken goes.
+game_folder() {
+  folder=$scratch/game
+  mkdir "$folder"
+  cp -r "$build"/*.wav "$build"/*.svg "$build"/portraits "$folder"/
+  [ "${1:-}" = without-help ] || cp "$build"/readme.htm "$folder"/
+  cp "$program" "$folder/zembrolt"
+  save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
+}
+
+# Opens a menu of the main window by its access key and chooses items by theirs.
+menu() {
+  keys_to "$(wait_window "Zembrolt! - Version 2.15" 10)" "alt+$1"
+  sleep 0.3
+  shift
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+
+# Decodes one numeric line of a chicken file (the save file unless named).
+field() {
+  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "${2:-$save}"
+}

@@ -12,12 +12,7 @@ here=$(dirname "$0")
 trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
 start_session
 
-folder=$scratch/game
-mkdir "$folder"
-cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
-cp "$program" "$folder/zembrolt"
-save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
-passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE} # the build's passcode (CTest gives it), else the default
+game_folder
 
 # The chicken the game holds, read from its status card's title.
 shows_name() {

@@ -12,11 +12,7 @@ trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
 start_session
 
 # A game folder without its help page, so How To Play fails.
-folder=$scratch/game
-mkdir "$folder"
-cp -r "$build"/*.wav "$build"/*.svg "$build"/portraits "$folder"/
-cp "$program" "$folder/zembrolt"
-passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE} # the build's passcode (CTest gives it), else the default
+game_folder without-help
 
 # Waits for the window of this title and checks the title the window system shows.
 titled() {

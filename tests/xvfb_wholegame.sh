@@ -16,11 +16,7 @@ shots=$build/screenshots
 mkdir -p "$shots"
 
 # A game folder of its own (a copy), and the player's folder of this session.
-folder=$scratch/game
-mkdir "$folder"
-cp -r "$build"/*.wav "$build"/*.svg "$build"/readme.htm "$build"/portraits "$folder"/
-cp "$program" "$folder/zembrolt"
-save=$XDG_DATA_HOME/zembrolt/ridezuz.dat
+game_folder
 name="Kiki Brawl"
 
 snap() { import -window "$1" "$shots/$2.png" 2>/dev/null || true; }
@@ -46,22 +42,6 @@ start_game() {
   (cd "$folder" && exec ./zembrolt) &
   game=$!
   main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "no main window"
-}
-
-# Opens a menu by its access key and chooses items by theirs.
-menu() {
-  keys_to "$main" "alt+$1"
-  sleep 0.3
-  shift
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
-
-# Decodes one numeric line of the chicken file.
-field() {
-  awk -v line="$1" 'NR == 1 { m = $1 } NR == 2 { o = $1 } NR == line { v = $1 / m - o; printf "%d\n", (v < 0 ? v - 0.5 : v + 0.5) }' "$save"
 }
 
 start_game

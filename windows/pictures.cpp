@@ -14,6 +14,26 @@ namespace {
 
 QHash<QString, QPixmap> decoded;
 
+// The portraits as tools/make_art.py draws them.
+const char* const portraitdescriptions[16] = {
+    "farmyard red hen, bright-eyed and ready",
+    "brawler with a red bandana",
+    "soldier in a steel helmet",
+    "pirate with an eye patch and a gold earring",
+    "hen with sunglasses and a gold chain",
+    "dandy with a crown of feathers and a bow tie",
+    "scarred veteran with a medal",
+    "punk with a green mohawk",
+    "boxer in a white sweatband",
+    "fluffy silkie with a monocle",
+    "kid in a baseball cap",
+    "loud rooster with a tall comb, shouting",
+    "ninja in a black mask",
+    "viking in a horned helmet",
+    "tough old bird with a bandage and a cigar",
+    "black armoured bird with burning eyes",
+};
+
 } // namespace
 
 QPixmap drawnpicture(const QString& file, QSize size)
@@ -48,4 +68,11 @@ QPixmap portraitpicture(int index)
     if (index < 0 || index > 15)
         return QPixmap();
     return gamepicture(QStringLiteral("portraits/%1.svg").arg(index), QSize(50, 50));
+}
+
+QString portraitdescription(int index)
+{
+    if (index < 0 || index > 15)
+        return QString();
+    return QString::fromLatin1(portraitdescriptions[index]);
 }

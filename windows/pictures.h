@@ -17,3 +17,7 @@ QPixmap drawnpicture(const QString& file, QSize size);
 
 // Portrait 0..15 of the portrait set, 50 x 50; an empty picture for any other index.
 QPixmap portraitpicture(int index);
+
+// What portrait 0..15 shows, in a few words for a screen reader; empty for any
+// other index.
+QString portraitdescription(int index);

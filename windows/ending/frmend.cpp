@@ -2,6 +2,7 @@
 
 #include "core/mods.h"
 #include "core/passcode.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
@@ -69,6 +70,7 @@ void frmend::load()
     Label2->move(qBound(0, centre - Label2->width() / 2, std::max(0, width() - Label2->width())), Label2->y());
     ontop(this);
     fadeback(this);
+    nameaccessibly(this);
 }
 
 void frmend::Command1_click()

@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "core/subs.h"
 #include "windows/ending/winmatch.h"
+#include "windows/accessnames.h"
 #include "windows/fight/framepacer.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
@@ -188,6 +189,7 @@ void frmfight::load()
     if (mods.autofight == 1)
         autotoggle->setChecked(true);
     txt->setText(chicken.name + QStringLiteral(" VS ") + opponent.name);
+    nameaccessibly(this);
 }
 
 void frmfight::showhp()

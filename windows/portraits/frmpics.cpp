@@ -2,12 +2,13 @@
 
 #include "core/cues.h"
 #include "core/mods.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
+#include "windows/portraits/portraitbutton.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QKeyEvent>
 
 namespace {
 
@@ -18,6 +19,9 @@ const int places[16][2] = {
     {3360, 1680}, {2520, 1680}, {1680, 1680}, {840, 1680}, {0, 1680},    // bottom row, 14 on the left
     {2880, 1320},                                                          // the final opponent
 };
+
+// The fifteen that can be picked, in reading order: three rows of five.
+const int readingorder[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 13, 12, 11, 10};
 
 } // namespace
 
@@ -30,15 +34,17 @@ frmpics::frmpics()
     paintbackground(this, QApplication::palette("QMenu").color(QPalette::WindowText));
 
     for (int index = 0; index < 16; ++index) {
-        QLabel* image = new QLabel(this);
+        auto* image = new portraitbutton(portraitpicture(index), this);
         image->setObjectName(QStringLiteral("pic%1").arg(index));
         image->setGeometry(px(places[index][0]), px(places[index][1]), px(750), px(750));
-        image->setPixmap(portraitpicture(index));
-        image->setCursor(Qt::PointingHandCursor);
-        image->installEventFilter(this);
+        connect(image, &QAbstractButton::clicked, this, [this, index] { pic_click(index); });
         pic[index] = image;
     }
     pic[15]->setVisible(false);
+    pic[15]->setFocusPolicy(Qt::NoFocus);
+    for (int place = 0; place + 1 < 15; ++place)
+        setTabOrder(pic[readingorder[place]], pic[readingorder[place + 1]]);
+    pic[0]->setFocus();
 
     centreonscreen(this);
     load();
@@ -47,6 +53,7 @@ frmpics::frmpics()
 void frmpics::load()
 {
     ontop(this);
+    nameaccessibly(this);
 }
 
 void frmpics::pic_click(int index)
@@ -56,15 +63,24 @@ void frmpics::pic_click(int index)
     close();
 }
 
-bool frmpics::eventFilter(QObject* watched, QEvent* event)
+void frmpics::keyPressEvent(QKeyEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int index = 0; index < 16; ++index) {
-            if (watched == pic[index]) {
-                pic_click(index);
-                return true;
+    const int steps[][2] = {{Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -5}, {Qt::Key_Down, 5}};
+    for (const auto& step : steps) {
+        if (event->key() != step[0])
+            continue;
+        for (int place = 0; place < 15; ++place) {
+            if (pic[readingorder[place]]->hasFocus()) {
+                const int next = place + step[1];
+                // Left and Right run on across the rows; past the first or
+                // the last portrait, or Up from the top row and Down from the
+                // bottom one, the focus stays where it is.
+                if (next >= 0 && next < 15)
+                    pic[readingorder[next]]->setFocus(Qt::TabFocusReason);
+                break;
             }
         }
+        return;
     }
-    return QDialog::eventFilter(watched, event);
+    QDialog::keyPressEvent(event);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The portrait chooser: fifteen portraits to click for a new chicken. The
-// sixteenth, the final opponent's, sits hidden among them.
+// The portrait chooser: fifteen portraits to pick for a new chicken, with the
+// mouse or the keyboard. The sixteenth, the final opponent's, sits hidden among
+// them.
 
 #include <QDialog>
 
-class QLabel;
+class portraitbutton;
 
 class frmpics : public QDialog {
     Q_OBJECT
@@ -13,10 +14,11 @@ public:
 
     void pic_click(int index);
 
-    QLabel* pic[16];
+    portraitbutton* pic[16];
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The arrow keys move the focus along the rows and between them.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();

@@ -2,6 +2,7 @@
 
 #include "core/cues.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
@@ -72,6 +73,7 @@ void frmquennick::load()
     }
     playcue(Cue::start);
     ontop(this);
+    nameaccessibly(this);
     started = true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "core/subs.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
@@ -98,6 +99,9 @@ frmstatus::frmstatus()
         connect(b, &QPushButton::clicked, this, [this, index] { cmd_click(index); });
         cmd[index] = b;
     }
+    // OK has the focus at first, so a stray Return closes the card and spends
+    // nothing; Tab runs on down the enabled "+" buttons and back to OK.
+    cmd[0]->setFocus();
 
     centreonscreen(this);
     load();
@@ -110,6 +114,7 @@ void frmstatus::load()
     setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));
     pic->setPixmap(portraitpicture(mods.ridezuz.portrait));
     showstats();
+    nameaccessibly(this);
     playstatus();
 }
 

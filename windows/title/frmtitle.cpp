@@ -5,6 +5,7 @@
 #include "core/mods.h"
 #include "core/rules.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
@@ -48,6 +49,7 @@ void frmtitle::load()
 {
     ontop(this);
     lockmenus();
+    nameaccessibly(this);
 }
 
 frmtitle::~frmtitle()

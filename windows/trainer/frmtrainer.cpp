@@ -3,6 +3,7 @@
 #include "core/mods.h"
 #include "core/names.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/menukeys.h"
 
@@ -13,8 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -64,7 +67,8 @@ void plaincolours(QWidget* control)
 }
 
 // The bars are only 9 pixels high: their thumbs stay small squares, as on the
-// narrow bars of old, instead of the desktop's long minimum thumb.
+// narrow bars of old, instead of the desktop's long minimum thumb. The bar the
+// keys move wears a bright frame on the black backdrop.
 class smallthumbs : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -72,6 +76,18 @@ public:
         if (metric == PM_ScrollBarSliderMin)
             return px(135);
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && option->state.testFlag(State_HasFocus)) {
+            painter->save();
+            painter->setPen(QPen(QColor(255, 208, 0), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+        }
     }
 };
 
@@ -137,6 +153,11 @@ frmtrainer::frmtrainer()
         bar->setRange(row.minimum, row.maximum);
         bar->setSingleStep(1);
         bar->setPageStep(std::max(1, (row.maximum - row.minimum) / 10));
+        // The keys move a value: Right, Up and Page Up raise it, Left, Down and
+        // Page Down lower it, Home and End go to its ends. Tab takes the bars
+        // in the order they stand, column by column, then the name box.
+        bar->setInvertedControls(false);
+        bar->setFocusPolicy(Qt::StrongFocus);
         bar->setStyle(barstyle);
         plaincolours(bar);
         scroll1[row.index] = bar;
@@ -162,6 +183,9 @@ frmtrainer::frmtrainer()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The keys start on the first bar.
+    scroll1[0]->setFocus();
+
     adjustSize();
     centreonscreen(this);
     load();
@@ -181,6 +205,7 @@ void frmtrainer::load()
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { Text1->setMaxLength(std::max<int>(20, text.size())); });
     Text1->setText(r.name);
+    nameaccessibly(this);
 }
 
 void frmtrainer::scroll1_change(int index)

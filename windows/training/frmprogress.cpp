@@ -2,6 +2,7 @@
 
 #include "core/mods.h"
 #include "platform/platform.h"
+#include "windows/accessnames.h"
 #include "windows/look.h"
 
 #include <QLabel>
@@ -44,6 +45,7 @@ void frmprogress::load()
     Timer1->start();
     Timer2->start();
     ontop(this);
+    nameaccessibly(this);
 }
 
 void frmprogress::Timer1_tick()

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The game in a Wayland desktop session: a headless compositor (weston) with its
+# X server for older programs (XWayland). With both sessions on offer and no
+# platform asked for, the game runs on the X server, where its centred,
+# frameless, topmost windows behave; it shows its main window there and quits
+# through its closing question with exit code 0. A platform the player asks for
+# (QT_QPA_PLATFORM) is kept.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$runtime
+export SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+socket=wayland-zembrolt-$$
+weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
+  --log="$runtime/weston.log" >/dev/null 2>&1 &
+compositor=$!
+display=
+for _ in $(seq 100); do
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
+  [ -n "$display" ] && [ -S "$runtime/$socket" ] && break
+  kill -0 "$compositor" 2>/dev/null || fail "weston did not start: $(cat "$runtime/weston.log" 2>/dev/null)"
+  sleep 0.1
+done
+[ -n "$display" ] || fail "weston offered no X server"
+export DISPLAY=$display WAYLAND_DISPLAY=$socket
+
+# The platform a running copy of the game loaded.
+platform_of() {
+  grep -o 'libq[a-z-]*\.so' "/proc/$1/maps" | sort -u | tr '\n' ' '
+}
+
+"$program" 2>"$runtime/game.err" &
+game=$!
+main=$(wait_window "Zembrolt! - Version 2.15" 20) || fail "no main window on the session's X server"
+loaded=$(platform_of "$game")
+case $loaded in *libqxcb.so*) ;; *) fail "the game runs on '$loaded', not on the X server" ;; esac
+case $loaded in *wayland*) fail "the game loaded the Wayland platform too: $loaded" ;; esac
+
+# The compositor gives no keyboard focus without a seat: the keys go to the
+# windows themselves.
+xdotool key --window "$main" ctrl+q
+box=$(wait_window "Exit the game?" 5) || fail "Ctrl+Q did not ask"
+xdotool key --window "$box" Return 2>/dev/null || true
+status=0
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "Yes did not end the game"
+wait "$game" || status=$?
+game=
+[ "$status" -eq 0 ] || fail "the game ended with exit code $status: $(cat "$runtime/game.err")"
+grep -i "platform plugin" "$runtime/game.err" && fail "the game looked for another platform first"
+
+# The player's own choice of platform stands.
+QT_QPA_PLATFORM=offscreen "$program" 2>/dev/null &
+game=$!
+for _ in $(seq 50); do
+  loaded=$(platform_of "$game" 2>/dev/null || true)
+  case $loaded in *libqoffscreen.so*) break ;; esac
+  sleep 0.1
+done
+case $loaded in *libqoffscreen.so*) ;; *) fail "QT_QPA_PLATFORM=offscreen was not kept: '$loaded'" ;; esac
+case $loaded in *libqxcb.so*) fail "QT_QPA_PLATFORM=offscreen was overridden" ;; esac
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
+echo "in a Wayland session the game runs on XWayland, shows its main window and quits cleanly"

@@ -1,0 +1,120 @@
+#include "windows/accessnames.h"
+
+#include "core/mods.h"
+#include "windows/pictures.h"
+
+#include <QWidget>
+
+namespace {
+
+// One row a control. A control name ending in '#' stands for the array
+// "name0", "name1", ...; in the texts, <index> is the element's index and
+// <picture> what its portrait shows. <chicken> and <opponent> are the
+// fighters' names, <chicken's picture> and <opponent's picture> what their
+// portraits show. An empty description keeps the control's tooltip.
+struct Row {
+    const char* window;
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+const Row rows[] = {
+    {"frmpics", "pic#", "Portrait <index>", "<picture>"},
+
+    {"frmstatus", "pic", "<chicken>'s portrait", "<chicken's picture>"},
+    {"frmstatus", "cmd1", "Increase attack", ""},
+    {"frmstatus", "cmd2", "Increase defense", ""},
+    {"frmstatus", "cmd3", "Increase speed", ""},
+
+    {"frmfight", "pic0", "<chicken>'s portrait", "<chicken's picture>"},
+    {"frmfight", "pic1", "<opponent>'s portrait", "<opponent's picture>"},
+    {"frmfight", "bar1", "<chicken>'s turn gauge", "<chicken> acts when the gauge is full"},
+    {"frmfight", "bar2", "<opponent>'s turn gauge", "<opponent> strikes when the gauge is full"},
+    {"frmfight", "Command2", "Minimise", "Minimise the fight window"},
+
+    {"frmtrainer", "scroll1_0", "Att:", "Attack"},
+    {"frmtrainer", "scroll1_1", "Def:", "Defense"},
+    {"frmtrainer", "scroll1_2", "Dex:", "Speed"},
+    {"frmtrainer", "scroll1_3", "Beh:", "Behavior"},
+    {"frmtrainer", "scroll1_4", "Pnt:", "Points"},
+    {"frmtrainer", "scroll1_5", "Win:", "Wins"},
+    {"frmtrainer", "scroll1_6", "$$$:", "Money"},
+    {"frmtrainer", "scroll1_7", "HP:", "Hit points"},
+    {"frmtrainer", "scroll1_8", "Max:", "Maximum hit points"},
+    {"frmtrainer", "scroll1_10", "Pic:", "Portrait"},
+    {"frmtrainer", "scroll1_11", "Wpn:", "Weapon"},
+    {"frmtrainer", "scroll1_12", "Arm:", "Armor"},
+    {"frmtrainer", "Text1", "Name", "The chicken's name"},
+
+    {"frmprogress", "ProgressBar1", "Training progress", "Your chicken is being trained"},
+    {"frmprogress", "Label1", "(Training Ridezuz)", "Your chicken is being trained"},
+
+    {"frmend", "Picture1", "Trophy", "The trophy of the Zembrolt Tournament"},
+
+    {"frmtitle", "picture", "Zembrolt title picture", ""},
+    {"frmquennick", "pic", "Zembrolt splash picture", ""},
+    {"frmquennick", "Image1", "Zembrolt emblem", ""},
+};
+
+// The text with its placeholders filled in, in one pass, so a name that
+// looks like a placeholder stays as typed.
+QString filled(const char* text, int index)
+{
+    const Ridezuz& chicken = mods.ridezuz;
+    const Opponent& opponent = mods.opponent;
+    const QString values[][2] = {
+        {QStringLiteral("<index>"), QString::number(index)},
+        {QStringLiteral("<picture>"), portraitdescription(index)},
+        {QStringLiteral("<chicken>"), chicken.name},
+        {QStringLiteral("<opponent>"), opponent.name},
+        {QStringLiteral("<chicken's picture>"), portraitdescription(chicken.portrait)},
+        {QStringLiteral("<opponent's picture>"), portraitdescription(opponent.portrait)},
+    };
+    const QString source = QString::fromLatin1(text);
+    QString result;
+    for (qsizetype at = 0; at < source.size();) {
+        bool replaced = false;
+        for (const auto& value : values) {
+            if (QStringView(source).mid(at).startsWith(value[0])) {
+                result += value[1];
+                at += value[0].size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result += source[at++];
+    }
+    return result;
+}
+
+void name(QWidget* control, const Row& row, int index)
+{
+    control->setAccessibleName(filled(row.name, index));
+    if (*row.description)
+        control->setAccessibleDescription(filled(row.description, index));
+}
+
+} // namespace
+
+void nameaccessibly(QWidget* window)
+{
+    for (const Row& row : rows) {
+        if (window->objectName() != QLatin1String(row.window))
+            continue;
+        QString control = QString::fromLatin1(row.control);
+        if (!control.endsWith(QLatin1Char('#'))) {
+            if (QWidget* widget = window->findChild<QWidget*>(control))
+                name(widget, row, -1);
+            continue;
+        }
+        control.chop(1);
+        for (int index = 0;; ++index) {
+            QWidget* widget = window->findChild<QWidget*>(control + QString::number(index));
+            if (!widget)
+                break;
+            name(widget, row, index);
+        }
+    }
+}
