@@ -20,10 +20,10 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QLabel>
-#include <QSet>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -83,8 +83,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         for (int index = 0; index < 16; ++index)
-            QTest::addRow("portrait %d", index) << "frmpics" << QStringLiteral("pic%1").arg(index)
-                                                << QStringLiteral("Portrait %1").arg(index) << portraitdescription(index);
+            QTest::addRow("portrait %d", index)
+                << "frmpics" << QStringLiteral("pic%1").arg(index) << QStringLiteral("Portrait %1").arg(index)
+                << portraitdescription(index);
         const QString kiki = portraitdescription(4);
         const QString brute = portraitdescription(13);
 

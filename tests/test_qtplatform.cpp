@@ -25,8 +25,7 @@
 namespace {
 
 // Runs check on the box the platform is about to show, then closes the box.
-template <typename Box>
-void whenshown(std::function<void(Box*)> check)
+template <typename Box> void whenshown(std::function<void(Box*)> check)
 {
     QTimer::singleShot(0, [check] {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -55,8 +55,8 @@ QPixmap drawnpicture(const QString& file, QSize size)
 
 QPixmap gamepicture(const QString& file, QSize size)
 {
-    const QString key = file + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-                        + QString::number(size.height());
+    const QString key =
+        file + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd())
         found = decoded.insert(key, drawnpicture(file, size));

@@ -17,10 +17,10 @@ public:
     frmfight();
     ~frmfight() override;
 
-    void tmr1_tick(); // the chicken's gauge
-    void tmr2_tick(); // the opponent's gauge
-    void tmr3_tick(); // end of the pause after a win
-    void tmr4_tick(); // end of the pause after a loss
+    void tmr1_tick();          // the chicken's gauge
+    void tmr2_tick();          // the opponent's gauge
+    void tmr3_tick();          // end of the pause after a win
+    void tmr4_tick();          // end of the pause after a loss
     void cmd_click(int index); // 0 kick, 1 peck, 2 combo
     void auto_click();
     void Command1_click(); // Stop: a practice bout is won at once
