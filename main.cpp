@@ -69,12 +69,12 @@ int main(int argc, char* argv[])
     int count = int(arguments.size());
     arguments.push_back(nullptr);
 
-    QApplication app(count, arguments.data());
+    const std::unique_ptr<QApplication> app = startapplication(count, arguments.data());
     // Qt's own options (-platform, -display, ...) are taken by now; anything
     // else on the command line is an error.
     QCommandLineParser parser;
     describe(parser);
-    parser.process(app);
+    parser.process(*app);
     // No application display name is set: Qt would append it to every title.
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zembrolt"));
     // The game ends only through the main window's closing query.
@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
 
     // Logging off asks the same question as closing the main window; No keeps
     // the session from ending.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
         frmtitle* title = frmtitle::current();
         if (title && manager.allowsInteraction()) {
             if (!title->close())
@@ -102,5 +102,5 @@ int main(int argc, char* argv[])
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
     splash->show();
-    return app.exec();
+    return app->exec();
 }

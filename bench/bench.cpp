@@ -1,55 +1,57 @@
-// Measures what a player feels: the pace of the fight's gauges and of the
-// training window, the CPU a fight and an idle main window cost, the memory of
-// a session beside a bare window, and how long playing a cue holds up a handler.
-// Each measurement is one mode; bench/run.sh runs them and prints the table.
+// The game's side of the benchmark: each mode runs one part of the game as a
+// player meets it and prints what it cost ("name<TAB>value" lines for
+// bench/run.sh): the pace of the fight's gauges and of the training window, the
+// CPU and wake-ups of a fight and of an idle main window, the peak memory of a
+// session, what each match of a long session costs, and how fast a cue starts.
+//   zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n> | grabs <folder>
 
+#include "bench/measure.h"
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
 #include "platform/qtplatform.h"
+#include "platform/wavemixer.h"
 #include "windows/fight/frmfight.h"
+#include "windows/fight/startmatch.h"
+#include "windows/fight/turngauge.h"
+#include "windows/pictures.h"
+#include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
 #include "windows/training/frmprogress.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
+#include <QScreen>
+#include <QThread>
 #include <QTimer>
-#include <QWidget>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-void runfor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::report;
+using bench::runfor;
 
-double cpuseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+// The real platform, with every box answered at once (Yes, or OK).
+class BenchPlatform : public QtPlatform {
+public:
+    Answer msgbox(const QString&, const QString&, Buttons buttons, Icon) override
+    {
+        return buttons == Buttons::yesno ? Answer::yes : Answer::ok;
+    }
+};
 
-long peakkib()
+double median(std::vector<double> values)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // A chicken that can never land a blow against an opponent that can never land
@@ -75,26 +77,13 @@ void endlessmatch(qint16 speed)
     mods.autofight = 1;
 }
 
-struct Pace {
-    double mean;
-    double p99late;
-};
-
-Pace pace(const std::vector<qint64>& stamps, double nominal)
+// How far the mean gap between ticks lies from the nominal interval, in percent.
+double drift(const std::vector<qint64>& stamps, double nominal)
 {
-    std::vector<double> gaps;
-    for (size_t i = 1; i < stamps.size(); ++i)
-        gaps.push_back((stamps[i] - stamps[i - 1]) / 1e6);
-    if (gaps.empty())
-        return {0, 0};
-    double sum = 0;
-    std::vector<double> late;
-    for (double g : gaps) {
-        sum += g;
-        late.push_back(g - nominal);
-    }
-    std::sort(late.begin(), late.end());
-    return {sum / gaps.size(), late[std::min(late.size() - 1, size_t(late.size() * 0.99))]};
+    if (stamps.size() < 2)
+        return 0;
+    const double mean = (stamps.back() - stamps.front()) / 1e6 / double(stamps.size() - 1);
+    return (mean - nominal) * 100.0 / nominal;
 }
 
 void gaugepace(qint16 speed, int ms)
@@ -107,15 +96,12 @@ void gaugepace(qint16 speed, int ms)
     QObject::connect(fight.tmr2, &QTimer::timeout, [&] { stamps.push_back(clock.nsecsElapsed()); });
     fight.show();
     runfor(ms);
-    const double nominal = (101 - speed) * 10.0;
-    const Pace p = pace(stamps, nominal);
-    std::printf("gauge timer, speed %d\t%.1f ms nominal\t%.2f ms mean\t%.2f ms p99 late\n", speed, nominal, p.mean,
-                p.p99late);
     fight.tmr1->stop();
     fight.tmr2->stop();
+    std::printf("gauge pace, speed %d, drift %%\t%.3f\n", speed, drift(stamps, (101 - speed) * 10.0));
 }
 
-void training(qint16 sweeps)
+void trainingpace(qint16 sweeps)
 {
     mods.trainingcycles = sweeps;
     frmprogress window;
@@ -124,39 +110,46 @@ void training(qint16 sweeps)
     QObject::connect(window.Timer1, &QTimer::timeout, [&] { stamps.push_back(clock.nsecsElapsed()); });
     clock.start();
     platform().showmodal(&window);
-    const double total = clock.nsecsElapsed() / 1e9;
-    const Pace p = pace(stamps, 50.0);
-    std::printf("training window, %d sweeps\t%.2f s nominal\t%.3f s\t%.2f ms mean tick, %.2f ms p99 late\n", sweeps,
-                sweeps * 11 * 0.05, total, p.mean, p.p99late);
+    std::printf("training pace, %d sweeps, drift %%\t%.3f\n", sweeps, drift(stamps, 50.0));
 }
 
-void fightcpu(int ms)
+void pace(int ms)
+{
+    gaugepace(100, ms / 4);
+    gaugepace(50, ms);
+    trainingpace(std::max(1, ms / 550));
+}
+
+void fight(int ms)
 {
     endlessmatch(100);
-    frmfight fight;
-    fight.show();
+    frmfight window;
+    window.show();
     runfor(300);
-    const double before = cpuseconds();
-    runfor(ms);
-    const double used = cpuseconds() - before;
-    std::printf("CPU, auto match at speed 100\t%.2f s per minute\n", used * 60000.0 / ms);
-    fight.tmr1->stop();
-    fight.tmr2->stop();
+    bench::measureloop("fight", ms);
+    window.tmr1->stop();
+    window.tmr2->stop();
 }
 
-void idlecpu(int ms)
+// The main window after the splash's cue has played out.
+void idle(int ms)
 {
     frmtitle title;
     title.show();
-    runfor(300);
-    const double before = cpuseconds();
-    runfor(ms);
-    std::printf("CPU, idle main window\t%.3f s per minute\n", (cpuseconds() - before) * 60000.0 / ms);
+    apppath();
+    platform().playwave(mods.gamepath + QStringLiteral("1.wav"));
+    runfor(2500);
+    bench::measureloop("idle", ms);
 }
 
-// A session: the main window, a chicken and its status card, then a fight.
-void sessionmemory()
+// A session: the splash with its cue, the main window, a chicken and its
+// status card, then a fight.
+void session()
 {
+    auto* splash = new frmquennick;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    runfor(2500); // it closes itself after 2200 ms
     frmtitle title;
     title.show();
     runfor(500);
@@ -170,72 +163,142 @@ void sessionmemory()
         runfor(500);
     }
     {
-        frmfight fight;
-        fight.show();
+        frmfight window;
+        window.show();
         runfor(3000);
-        fight.tmr1->stop();
-        fight.tmr2->stop();
+        window.tmr1->stop();
+        window.tmr2->stop();
     }
-    std::printf("peak memory, session\t%ld KiB\n", peakkib());
+    report("peak memory", bench::peakkib());
 }
 
-void floormemory()
+// City matches one after another, each won with one blow, as a player who
+// started a new game and keeps fighting meets them: what each costs and
+// whether memory keeps growing.
+void matches(int count)
 {
-    QWidget window;
-    window.resize(302, 120);
-    window.show();
-    runfor(1000);
-    std::printf("peak memory, bare Qt window\t%ld KiB\n", peakkib());
+    frmtitle title;
+    title.show();
+    runfor(500);
+    for (int index = 0; index < 16; ++index)
+        portraitpicture(index); // the portrait chooser of New Game has drawn the set
+    Ridezuz& r = mods.ridezuz;
+    r.name = QStringLiteral("Bench");
+    r.attack = r.defense = r.speed = 100;
+    r.behavior = 100;
+    r.hp = r.maxhp = 999;
+    r.portrait = 5;
+    mods.autofight = 1;
+    unlockmenus();
+    std::vector<double> cpu;
+    std::vector<long> resident;
+    for (int match = 0; match < count; ++match) {
+        mods.tournament = Tournament::city;
+        r.hp = 999;
+        const double before = bench::cpuseconds();
+        startmatch();
+        cpu.push_back((bench::cpuseconds() - before) * 1000.0);
+        runfor(50);
+        resident.push_back(bench::residentkib());
+    }
+    const int from = std::min(count, 10) - 1;
+    report("match cpu ms", median(cpu));
+    report("resident after first match kib", resident.front());
+    report("growth from match 10 kib", resident.back() - resident[from]);
+    report("growth per match kib", double(resident.back() - resident[from]) / std::max(1, count - 1 - from));
+    for (int match = 10; match <= count; match += 10)
+        std::printf("resident after match %d kib\t%ld\n", match, resident[match - 1]);
 }
 
-void cuelatency(QtPlatform& qt)
+// How long after the play call the device takes the cue's first samples.
+double firststart(const WaveMixer& mixer, const QElapsedTimer& clock, qint64 t0)
+{
+    const quint32 whole = mixer.waiting();
+    while (mixer.waiting() == whole && clock.nsecsElapsed() - t0 < 1000000000LL)
+        QThread::usleep(50);
+    return (clock.nsecsElapsed() - t0) / 1e6;
+}
+
+// A cue after a quiet spell (the device has closed) and one while another is
+// sounding (the device runs): how long the play call holds up its handler and
+// how soon the device takes the cue's first samples.
+void cue(int count)
 {
     apppath();
-    const QString cue = mods.gamepath + QStringLiteral("2.wav");
-    std::vector<double> times;
+    const QString file = mods.gamepath + QStringLiteral("0.wav");
+    WaveMixer mixer;
+    mixer.preload(file);
+    mixer.preload(mods.gamepath + QStringLiteral("1.wav"));
     QElapsedTimer clock;
-    for (int i = 0; i < 500; ++i) {
-        clock.start();
-        qt.playwave(cue);
-        times.push_back(clock.nsecsElapsed() / 1e3);
-        if (i % 50 == 0)
-            runfor(5);
+    clock.start();
+    for (const bool quiet : {true, false}) {
+        std::vector<double> calls;
+        std::vector<double> starts;
+        for (int i = 0; i < count; ++i) {
+            if (quiet) {
+                runfor(600);
+            } else {
+                mixer.play(mods.gamepath + QStringLiteral("1.wav"));
+                runfor(20 + i % 12);
+            }
+            const qint64 t0 = clock.nsecsElapsed();
+            mixer.play(file);
+            calls.push_back((clock.nsecsElapsed() - t0) / 1e3);
+            starts.push_back(firststart(mixer, clock, t0));
+        }
+        const char* when = quiet ? "after quiet" : "while sounding";
+        std::printf("cue call %s us\t%.1f\n", when, median(calls));
+        std::printf("cue start %s ms\t%.2f\n", when, median(starts));
     }
-    std::sort(times.begin(), times.end());
-    std::printf("cue play call\t%.1f us median\t%.1f us p99\n", times[times.size() / 2], times[times.size() * 99 / 100]);
+}
+
+// The fight window at every gauge value, as the screen shows it, one PNG per
+// value in folder: grabs of two builds must match pixel for pixel.
+void grabs(const QString& folder)
+{
+    endlessmatch(100);
+    frmfight window;
+    window.tmr1->stop();
+    window.tmr2->stop();
+    window.show();
+    runfor(500);
+    for (int value = 1; value <= 10; ++value) {
+        window.bar1->setValue(value);
+        window.bar2->setValue(11 - value);
+        runfor(100);
+        window.screen()->grabWindow(window.winId()).save(folder + QStringLiteral("/fight-%1.png").arg(value));
+    }
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = startapplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QtPlatform qt;
+    const QByteArray mode = argc > 1 ? argv[1] : "";
+    const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
+    BenchPlatform qt;
     setplatform(&qt);
-    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    if (mode != QLatin1String("floor"))
-        qt.preloadsounds(cuefiles());
+    qt.preloadsounds(cuefiles());
 
-    if (mode == QLatin1String("pace")) {
-        gaugepace(100, 5000);
-        gaugepace(50, 15000);
-        gaugepace(1, 20000);
-    } else if (mode == QLatin1String("training")) {
-        training(2);
-        training(10);
-    } else if (mode == QLatin1String("fightcpu")) {
-        fightcpu(30000);
-    } else if (mode == QLatin1String("idlecpu")) {
-        idlecpu(30000);
-    } else if (mode == QLatin1String("session")) {
-        sessionmemory();
-    } else if (mode == QLatin1String("floor")) {
-        floormemory();
-    } else if (mode == QLatin1String("cue")) {
-        cuelatency(qt);
-    } else {
-        std::fprintf(stderr, "usage: zembrolt_bench pace|training|fightcpu|idlecpu|session|floor|cue\n");
+    if (mode == "pace")
+        pace(amount);
+    else if (mode == "fight")
+        fight(amount);
+    else if (mode == "idle")
+        idle(amount);
+    else if (mode == "session")
+        session();
+    else if (mode == "matches")
+        matches(amount);
+    else if (mode == "grabs")
+        grabs(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("."));
+    else if (mode == "cue")
+        cue(amount);
+    else {
+        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue "
+                             "<n> | grabs <folder>\n");
         return 2;
     }
     std::fflush(stdout);

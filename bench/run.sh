@@ -1,41 +1,85 @@
 #!/usr/bin/env bash
-# Builds the game and its benchmark, then measures on a virtual screen: start-up,
-# the pace of the gauges and of the training window, CPU, memory and cue latency.
-# Prints one table (tab-separated). Run it by hand; it takes about two minutes.
+# Measures the game against floors: small Qt programs built with the same Qt
+# that do only what any program must (bench/floor_*.cpp). In every round the
+# game and its floor run side by side, each on a virtual screen of its own, and
+# the table gives each round's ratio game / floor as min, median and max.
+# Then one long session of matches, the pace of the timers and the cue start.
+# Run it by hand; it measures and never fails.
+#   bench/run.sh [rounds] [seconds per round]     (default 5 rounds of 30 s)
+#   MATCHES=n sets the length of the match session (default 50).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+rounds=${1:-5}
+ms=$(( ${2:-30} * 1000 ))
+matches=${MATCHES:-50}
 scripts/install-deps.sh
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DZEMBROLT_TESTS=OFF -DZEMBROLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" >/dev/null
 . tests/xvfb.sh
 
-trap end_session EXIT
-start_session
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+picture=$PWD/data/icons/zembrolt-256.png
 
-now() { date +%s%N; }
+# Runs a command on a virtual screen of its own; several can run side by side.
+onscreen() {
+  (
+    start_session
+    trap end_session EXIT
+    "$@"
+  )
+}
 
-# Start-up: from the process start to the splash on screen, and to the main window.
-seen() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-start=$(now)
-"$build/zembrolt" &
-game=$!
-splash=
-main=
-deadline=$((start + 20000000000))
-while [ -z "$main" ] && [ "$(now)" -lt "$deadline" ]; do
-  [ -z "$splash" ] && seen '^Zembrolt$' && splash=$(now)
-  seen '^Zembrolt! - Version 2.15$' && main=$(now)
+# Runs the game's command and the floor's side by side; their outputs go to
+# $results/<name>.game and .floor, one block per round.
+side_by_side() {
+  local name=$1 split
+  shift
+  for split in $(seq $#); do [ "${!split}" = "--" ] && break; done
+  onscreen "${@:1:split-1}" >> "$results/$name.game" &
+  onscreen "${@:split+1}" >> "$results/$name.floor" &
+  wait
+}
+
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds" >&2
+  side_by_side fight "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
+  side_by_side idle "$build/zembrolt_bench" idle "$ms" -- "$build/floor_window" "$picture" idle "$ms"
+  side_by_side memory "$build/zembrolt_bench" session -- "$build/floor_window" "$picture" idle 500
+  side_by_side startup "$build/firstframe" 20 "$build/zembrolt" -- "$build/firstframe" 20 "$build/floor_window" "$picture" show
 done
-kill "$game"
-wait "$game" 2>/dev/null || true
-if [ -n "$splash" ]; then
-  printf 'start-up to splash\t%d ms\n' $(((splash - start) / 1000000))
-else
-  printf 'start-up to splash\tnot seen\n'
-fi
-printf 'start-up to main window\t%s ms (of which the splash is 2200 ms)\n' "$([ -n "$main" ] && echo $(((main - start) / 1000000)) || echo 'not seen in 20 000')"
 
-for mode in pace training fightcpu idlecpu session floor cue; do
-  "$build/zembrolt_bench" "$mode"
-done
+# One row: the game's and the floor's values of a key, round by round, and
+# their ratios; scale divides both values (1000 turns KiB into MB, roughly).
+row() {
+  local label=$1 name=$2 key=$3 scale=${4:-1}
+  awk -F'\t' -v key="$key" -v label="$label" -v scale="$scale" '
+    function sorted(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t } }
+    function stats(a, n) { sorted(a, n); return sprintf("%.2f\t%.2f\t%.2f", a[1], a[int((n + 1) / 2)], a[n]) }
+    FNR == 1 { side = (FILENAME ~ /\.game$/) ? "g" : "f"; count[side] = 0 }
+    $1 == key { n = ++count[side]; if (side == "g") game[n] = $2 / scale; else floor_[n] = $2 / scale }
+    END {
+      n = count["g"] < count["f"] ? count["g"] : count["f"]
+      if (n == 0) { printf "%s\tno data\n", label; exit }
+      zero = 0
+      for (i = 1; i <= n; i++) { if (floor_[i] == 0) zero = 1; else ratio[i] = game[i] / floor_[i]; g[i] = game[i]; f[i] = floor_[i] }
+      printf "%s\t%s\t%s\t%s\n", label, stats(g, n), stats(f, n), zero ? "-\t-\t-" : stats(ratio, n)
+    }' "$results/$name.game" "$results/$name.floor"
+}
+
+printf '\n%s rounds of %s s, game and floor side by side\n' "$rounds" $((ms / 1000))
+printf 'measure\tgame min\tmedian\tmax\tfloor min\tmedian\tmax\tratio min\tmedian\tmax\n'
+row "fight CPU s/min" fight "fight cpu"
+row "fight wake-ups/s" fight "fight wakeups"
+row "idle CPU s/min" idle "idle cpu"
+row "idle wake-ups/s" idle "idle wakeups"
+row "peak memory MB" memory "peak memory" 1000
+row "first frame ms" startup "first frame"
+
+printf '\none session of %s matches\n' "$matches"
+onscreen "$build/zembrolt_bench" matches "$matches"
+printf '\ntimers against their nominal pace\n'
+onscreen "$build/zembrolt_bench" pace "$ms"
+printf '\ncues\n'
+onscreen "$build/zembrolt_bench" cue 20 2>/dev/null

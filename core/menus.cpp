@@ -16,7 +16,7 @@ struct Row {
     const char* shortcut;
     const char* parent; // null for a top-level menu
     Kind kind;
-    int design;         // marked: the game sets the check mark itself
+    int design; // marked: the game sets the check mark itself
 };
 
 const Row rows[] = {
@@ -122,8 +122,7 @@ void build()
                 action->setCheckable(true);
                 // Qt flips a checkable item on every click; here only the game's
                 // own procedures move a check mark, so the flip is undone first.
-                QObject::connect(action, &QAction::triggered, action,
-                                 [action](bool now) { action->setChecked(!now); });
+                QObject::connect(action, &QAction::triggered, action, [action](bool now) { action->setChecked(!now); });
             }
         }
         action->setObjectName(name);

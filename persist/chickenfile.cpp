@@ -168,9 +168,9 @@ bool writechicken(QIODevice& device, const Ridezuz& chicken, int m, int o)
     if (!namecomesback(chicken.name, nameline))
         return false;
     QByteArray text = numberline(m) + numberline(o) + nameline + lineend;
-    for (qint16 Ridezuz::* field : numberfields)
+    for (qint16 Ridezuz::*field : numberfields)
         text += numberline((qint64(chicken.*field) + o) * m);
-    for (qint16 Ridezuz::* field : skillfields)
+    for (qint16 Ridezuz::*field : skillfields)
         text += (chicken.*field ? "True" : "False") + lineend;
     return device.write(text) == text.size();
 }
@@ -190,12 +190,12 @@ bool readchicken(QIODevice& device, Ridezuz& into)
     // leaves the chicken as it was.
     Ridezuz chicken;
     chicken.name = nametext(line);
-    for (qint16 Ridezuz::* field : numberfields) {
+    for (qint16 Ridezuz::*field : numberfields) {
         double stored = 0;
         if (!nextline(device, line) || !decimal(item(line), stored) || !unscramble(stored, m, o, chicken.*field))
             return false;
     }
-    for (qint16 Ridezuz::* field : skillfields)
+    for (qint16 Ridezuz::*field : skillfields)
         if (!nextline(device, line) || !boolean(item(line), chicken.*field))
             return false;
     into = chicken;

@@ -88,6 +88,18 @@ QString fittedtext(const QString& text, const QFont& font, const QRect& screen)
 
 } // namespace
 
+std::unique_ptr<QApplication> startapplication(int& argc, char** argv)
+{
+    const char* const setting = "QT_XCB_NO_MITSHM";
+    const bool ownchoice = !qEnvironmentVariableIsSet(setting);
+    if (ownchoice)
+        qputenv(setting, "1");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (ownchoice)
+        qunsetenv(setting);
+    return app;
+}
+
 QtPlatform::QtPlatform()
     : randomstate(QRandomGenerator::system()->generate64())
 {

@@ -44,15 +44,15 @@ inline void givechicken(const QString& name = QStringLiteral("Kiki"))
     unlockmenus();
 }
 
-#define ZEMBROLT_TEST_MAIN(TestClass)                                                   \
-    int main(int argc, char* argv[])                                                    \
-    {                                                                                   \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                            \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
-        QApplication app(argc, argv);                                                   \
-        QApplication::setQuitOnLastWindowClosed(false);                                 \
-        ScriptedPlatform scriptedplatform;                                              \
-        setplatform(&scriptedplatform);                                                 \
-        TestClass test;                                                                 \
-        return QTest::qExec(&test, argc, argv);                                         \
+#define ZEMBROLT_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setQuitOnLastWindowClosed(false);                                                                \
+        ScriptedPlatform scriptedplatform;                                                                             \
+        setplatform(&scriptedplatform);                                                                                \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

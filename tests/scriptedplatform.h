@@ -33,8 +33,8 @@ public:
     //   "modal <objectName>"              a window shown modally
     //   "busy on", "busy off", "end"
     QStringList events;
-    QList<Box> boxes;      // every message box with its buttons and icon
-    QStringList cuepaths;  // the full path of every cue
+    QList<Box> boxes;     // every message box with its buttons and icon
+    QStringList cuepaths; // the full path of every cue
 
     // The script, consumed in order by boxes, input boxes and file choices. A
     // non-empty title must match the box's title.
@@ -55,9 +55,9 @@ public:
 
     bool documentopens = true; // what opening a document answers
     bool instancerunning = false;
-    double clock = 43200.0;    // the time of day
-    QString folder;            // the game folder (a scratch folder with the game's data)
-    QString player;            // the player's own folder, not made until the game makes it
+    double clock = 43200.0; // the time of day
+    QString folder;         // the game folder (a scratch folder with the game's data)
+    QString player;         // the player's own folder, not made until the game makes it
 
     // Back to an empty script and record, as at the start of a test.
     void reset();

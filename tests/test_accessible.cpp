@@ -6,6 +6,7 @@
 
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
+#include "windows/fight/turngauge.h"
 #include "windows/pictures.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/portraits/portraitbutton.h"
@@ -19,10 +20,10 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QLabel>
-#include <QSet>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -82,8 +83,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         for (int index = 0; index < 16; ++index)
-            QTest::addRow("portrait %d", index) << "frmpics" << QStringLiteral("pic%1").arg(index)
-                                                << QStringLiteral("Portrait %1").arg(index) << portraitdescription(index);
+            QTest::addRow("portrait %d", index)
+                << "frmpics" << QStringLiteral("pic%1").arg(index) << QStringLiteral("Portrait %1").arg(index)
+                << portraitdescription(index);
         const QString kiki = portraitdescription(4);
         const QString brute = portraitdescription(13);
 
@@ -219,8 +221,8 @@ private slots:
         int controls = 0;
         for (QWidget* widget : w->findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget)
-                && !qobject_cast<QProgressBar*>(widget) && !qobject_cast<QAbstractSlider*>(widget)
-                && !qobject_cast<QLineEdit*>(widget))
+                && !qobject_cast<QProgressBar*>(widget) && !qobject_cast<turngauge*>(widget)
+                && !qobject_cast<QAbstractSlider*>(widget) && !qobject_cast<QLineEdit*>(widget))
                 continue;
             // The toolkit's own helpers that stay hidden (the menu bar's overflow button).
             if (widget->objectName().startsWith(QLatin1String("qt_")) && !widget->isVisible())

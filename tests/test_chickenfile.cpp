@@ -28,6 +28,7 @@ namespace {
 QStringList fields(const Ridezuz& r)
 {
     QStringList out{QStringLiteral("name=") + r.name};
+    // clang-format off
     const std::pair<const char*, qint16> numbers[] = {
         {"attack", r.attack},   {"defense", r.defense},         {"speed", r.speed},
         {"behavior", r.behavior}, {"hp", r.hp},                 {"maxhp", r.maxhp},
@@ -35,6 +36,7 @@ QStringList fields(const Ridezuz& r)
         {"money", r.money},     {"points", r.points},           {"weapon", r.weapon},
         {"armor", r.armor},     {"weaponbonus", r.weaponbonus}, {"armorbonus", r.armorbonus},
         {"pecking", r.pecking}, {"combos", r.combos}};
+    // clang-format on
     for (const auto& [name, value] : numbers)
         out << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value);
     return out;
@@ -44,8 +46,8 @@ QStringList fields(const Ridezuz& r)
 QStringList menustate()
 {
     QStringList out;
-    for (const char* name : {"mnusave", "mnuexport", "mnutrain", "mnustore", "mnutournament", "mnustate",
-                             "mnunation", "mnuworld", "mnuhowtogettrainer", "mnuwoodclaw", "mnucombos"}) {
+    for (const char* name : {"mnusave", "mnuexport", "mnutrain", "mnustore", "mnutournament", "mnustate", "mnunation",
+                             "mnuworld", "mnuhowtogettrainer", "mnuwoodclaw", "mnucombos"}) {
         const QAction* item = menus::item(QString::fromLatin1(name));
         out << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(item->isEnabled()).arg(item->isChecked());
     }
@@ -56,8 +58,8 @@ QStringList menustate()
 // The worked example: Kiki saved with m = 2 and o = 5.
 QList<QByteArray> kikilines()
 {
-    return {" 2 ",   " 5 ",  "Kiki", " 16 ", " 14 ", " 16 ", " 100 ", " 34 ",  " 34 ",  " 10 ",
-            " 18 ",  " 10 ", " 610 ", " 24 ", " 10 ", " 10 ", " 10 ",  " 10 ",  "False", "False"};
+    return {" 2 ",  " 5 ",  "Kiki",  " 16 ", " 14 ", " 16 ", " 100 ", " 34 ", " 34 ",  " 10 ",
+            " 18 ", " 10 ", " 610 ", " 24 ", " 10 ", " 10 ", " 10 ",  " 10 ", "False", "False"};
 }
 
 QByteArray filetext(const QList<QByteArray>& lines)
@@ -153,8 +155,10 @@ private slots:
         givechicken(QStringLiteral("Kiki"));
         if (rich) {
             Ridezuz& r = mods.ridezuz;
+            // clang-format off
             r = {QStringLiteral("Big Bertha"), 100, 100, 100, 100, 999, 999, 1, 15, 999, 9990, 100, 6, 6, 30, 30,
                  vbtrue, vbtrue};
+            // clang-format on
         }
         const QStringList expected = fields(mods.ridezuz);
         mods.gamepath = scratchfile(QStringLiteral("ridezuz.dat"));
@@ -218,9 +222,9 @@ private slots:
     void loadopensthemenusforthechicken()
     {
         QList<QByteArray> lines = kikilines();
-        lines[11] = " 70 ";  // 30 wins
-        lines[14] = " 14 ";  // copper claws
-        lines[18] = "True";  // pecking
+        lines[11] = " 70 "; // 30 wins
+        lines[14] = " 14 "; // copper claws
+        lines[18] = "True"; // pecking
         QCOMPARE(menus::item(QStringLiteral("mnusave"))->isEnabled(), false);
         loadbytes(filetext(lines));
         QCOMPARE(scripted().events, QStringList());
@@ -250,7 +254,9 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("binary") << binary;
         QTest::newRow("only NUL bytes") << QByteArray(2000, '\0');
-        QTest::newRow("NUL inside a number") << edited(5, QByteArray(" 1\0" "4 ", 5));
+        QTest::newRow("NUL inside a number") << edited(5, QByteArray(" 1\0"
+                                                                     "4 ",
+                                                                     5));
         QTest::newRow("19 lines") << filetext(kikilines().mid(0, 19));
         QTest::newRow("10 lines") << filetext(kikilines().mid(0, 10));
         QTest::newRow("20 lines on one, old Mac endings") << QByteArray(kiki).replace("\r\n", "\r");
@@ -293,7 +299,7 @@ private slots:
         mods.ridezuz.wins = 30;
         mods.ridezuz.combos = vbtrue;
         unlockmenus();
-        lockmenus();  // a chicken in the record, the menus locked: both must stay
+        lockmenus(); // a chicken in the record, the menus locked: both must stay
         const QStringList chicken = fields(mods.ridezuz);
         const QStringList menus = menustate();
         scripted().answer(Answer::ok, QStringLiteral("Error"));
@@ -367,8 +373,8 @@ private slots:
         QTest::addColumn<int>("hp");
         QTest::newRow("after a city match") << 2 << "Your chicken has died." << true << 0;
         QTest::newRow("before any match") << 0 << "Your chicken has died." << true << 0;
-        QTest::newRow("after practice") << 1 << "Your chicken as died.  Good thing it was only for practice."
-                                        << false << 9;
+        QTest::newRow("after practice") << 1 << "Your chicken as died.  Good thing it was only for practice." << false
+                                        << 9;
     }
     void deadchickenonload()
     {
@@ -379,7 +385,7 @@ private slots:
         mods.tournament = Tournament(tournament);
         mods.savedhp = 9;
         QList<QByteArray> lines = kikilines();
-        lines[7] = " 10 ";  // hp 0
+        lines[7] = " 10 "; // hp 0
         scripted().answer(Answer::ok, QStringLiteral("Poor Kiki"));
         loadbytes(filetext(lines));
         QCOMPARE(scripted().events.filter(QStringLiteral("box")), QStringList{"box Poor Kiki | " + box});
@@ -414,7 +420,7 @@ private slots:
         if (where == QLatin1String("ridezuz.dat")) {
             // A disk that takes only 40 bytes more (root ignores permission bits,
             // not a file size limit).
-            rlimit saved {};
+            rlimit saved{};
             getrlimit(RLIMIT_FSIZE, &saved);
             const auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
             rlimit small = saved;
@@ -464,7 +470,8 @@ private slots:
     void westerncodepagename()
     {
         QList<QByteArray> lines = kikilines();
-        lines[2] = "K\xfc" "ken \x80 \xe9t\xe9";
+        lines[2] = "K\xfc"
+                   "ken \x80 \xe9t\xe9";
         loadbytes(filetext(lines));
         QCOMPARE(scripted().events, QStringList());
         QCOMPARE(mods.ridezuz.name, QString::fromUtf8("Küken € été"));
@@ -477,13 +484,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("saves");
-        const QChar euro(0x20AC);  // three bytes in UTF-8
-        const QChar hen(0x96DE);   // three bytes too
+        const QChar euro(0x20AC);                                    // three bytes in UTF-8
+        const QChar hen(0x96DE);                                     // three bytes too
         const QString chick = QString::fromUtf8("\xF0\x9F\x90\xA4"); // beyond the first plane: four bytes
         QTest::newRow("32,767 three-byte characters, 98,301 bytes") << QString(32767, euro) << true;
         QTest::newRow("21,846 CJK characters, past 64 KiB") << QString(21846, hen) << true;
-        QTest::newRow("the name box full of four-byte characters") << chick.repeated(16383) + QLatin1Char('K')
-                                                                   << true;
+        QTest::newRow("the name box full of four-byte characters") << chick.repeated(16383) + QLatin1Char('K') << true;
         QTest::newRow("32,767 letters") << QString(32767, u'K') << true;
         QTest::newRow("one byte past the longest line") << QString(32767, euro) + QLatin1Char('K') << false;
         QTest::newRow("98,302 letters") << QString(98302, u'K') << false;
@@ -590,7 +596,7 @@ private slots:
             QVERIFY(QFile::link(pipe, path));
         if (kind == QLatin1String("socket")) {
             sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address {};
+            sockaddr_un address{};
             address.sun_family = AF_UNIX;
             const QByteArray native = QFile::encodeName(path);
             QVERIFY(size_t(native.size()) < sizeof address.sun_path);
@@ -647,7 +653,7 @@ private slots:
         QVERIFY(target.open(QIODevice::WriteOnly));
         target.close();
         const QStringList leftovers{"ridezuz.dat.Ab3xYz", "ridezuz.dat.QWERTY", "ridezuz.dat.000000"};
-        const QStringList kept{"other.dat.ABCDEF", "ridezuz.dat.12345",  "ridezuz.dat.1234567", "ridezuz.dat.bak",
+        const QStringList kept{"other.dat.ABCDEF",   "ridezuz.dat.12345",  "ridezuz.dat.1234567", "ridezuz.dat.bak",
                                "ridezuz.dat.ab-cde", "ridezuz.datxABCDEF", "xridezuz.dat.ABCDEF"};
         for (const QString& name : leftovers + kept) {
             QFile file(infolder(name));
@@ -667,15 +673,15 @@ private slots:
 
         save(2, 5);
         QCOMPARE(scripted().events.last(), savedbox);
-        QStringList expected = kept + QStringList{"ridezuz.dat", "ridezuz.dat.FOLDER", "ridezuz.dat.LINKED",
-                                                  "ridezuz.dat.PIPEPI"};
+        QStringList expected =
+            kept + QStringList{"ridezuz.dat", "ridezuz.dat.FOLDER", "ridezuz.dat.LINKED", "ridezuz.dat.PIPEPI"};
         expected.sort();
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                QDir::Name),
+        QCOMPARE(QDir(folder.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
         QVERIFY(QFile::exists(outside));
         QCOMPARE(contents(mods.gamepath), filetext(kikilines()));
-        struct stat info {};
+        struct stat info { };
         QCOMPARE(::stat(QFile::encodeName(mods.gamepath).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0604));
     }

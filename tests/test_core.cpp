@@ -40,23 +40,33 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Kiki Brawl" << "Kiki Brawl";
-        QTest::newRow("line feed") << "Kiki\nBrawl" << "Kiki Brawl";
-        QTest::newRow("carriage return") << "Kiki\rBrawl" << "Kiki Brawl";
-        QTest::newRow("CR LF is one break") << "Kiki\r\nBrawl" << "Kiki Brawl";
-        QTest::newRow("LF CR is two") << "Kiki\n\rBrawl" << "Kiki  Brawl";
-        QTest::newRow("CR, then CR LF") << "Kiki\r\r\nBrawl" << "Kiki  Brawl";
+        QTest::newRow("plain") << "Kiki Brawl"
+                               << "Kiki Brawl";
+        QTest::newRow("line feed") << "Kiki\nBrawl"
+                                   << "Kiki Brawl";
+        QTest::newRow("carriage return") << "Kiki\rBrawl"
+                                         << "Kiki Brawl";
+        QTest::newRow("CR LF is one break") << "Kiki\r\nBrawl"
+                                            << "Kiki Brawl";
+        QTest::newRow("LF CR is two") << "Kiki\n\rBrawl"
+                                      << "Kiki  Brawl";
+        QTest::newRow("CR, then CR LF") << "Kiki\r\r\nBrawl"
+                                        << "Kiki  Brawl";
         QTest::newRow("line separator") << QStringLiteral("Kiki\u2028Brawl") << "Kiki Brawl";
         QTest::newRow("paragraph separator") << QStringLiteral("Kiki\u2029Brawl") << "Kiki Brawl";
-        QTest::newRow("trailing break") << "Kiki\r\n" << "Kiki ";
-        QTest::newRow("only a break") << "\n" << " ";
-        QTest::newRow("tab, bell, escape, delete") << "K\ti\ak\x1bi\x7f" << "Kiki";
+        QTest::newRow("trailing break") << "Kiki\r\n"
+                                        << "Kiki ";
+        QTest::newRow("only a break") << "\n"
+                                      << " ";
+        QTest::newRow("tab, bell, escape, delete") << "K\ti\ak\x1bi\x7f"
+                                                   << "Kiki";
         QTest::newRow("C1 controls") << QStringLiteral("Ki\u0085ki\u009b") << "Kiki";
-        QTest::newRow("nothing but controls") << "\x01\x02\t" << "";
-        QTest::newRow("blanks, quotes, commas, markup")
-            << "  \"Kiki\", <b>the</b> Brawl  " << "  \"Kiki\", <b>the</b> Brawl  ";
-        QTest::newRow("letters beyond Latin") << QStringLiteral("K\u00efk\u00ee \u9ce5 \U0001F414")
-                                              << QStringLiteral("K\u00efk\u00ee \u9ce5 \U0001F414");
+        QTest::newRow("nothing but controls") << "\x01\x02\t"
+                                              << "";
+        QTest::newRow("blanks, quotes, commas, markup") << "  \"Kiki\", <b>the</b> Brawl  "
+                                                        << "  \"Kiki\", <b>the</b> Brawl  ";
+        QTest::newRow("letters beyond Latin")
+            << QStringLiteral("K\u00efk\u00ee \u9ce5 \U0001F414") << QStringLiteral("K\u00efk\u00ee \u9ce5 \U0001F414");
     }
     void cleanname()
     {
@@ -92,9 +102,12 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/home/kim/Games/Coop" << "/home/kim/Games/Coop/";
-        QTest::newRow("root") << "/" << "/";
-        QTest::newRow("blanks") << "/home/kim/my games" << "/home/kim/my games/";
+        QTest::newRow("plain") << "/home/kim/Games/Coop"
+                               << "/home/kim/Games/Coop/";
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("blanks") << "/home/kim/my games"
+                                << "/home/kim/my games/";
     }
     void apppathaddsoneseparator()
     {
@@ -192,7 +205,8 @@ private slots:
 
     void checkmarksfollowequipment()
     {
-        const char* weapons[] = {"mnuwoodclaw", "mnucopperclaw", "mnusilverclaw", "mnugoldclaw", "mnudiamondclaw", "mnudragonclaw"};
+        const char* weapons[] = {"mnuwoodclaw", "mnucopperclaw",  "mnusilverclaw",
+                                 "mnugoldclaw", "mnudiamondclaw", "mnudragonclaw"};
         const char* armors[] = {"mnucloth", "mnurubber", "mnuleather", "mnuhard", "mnudiamond", "mnudragonscales"};
         givechicken();
         for (int kind = 0; kind <= 7; ++kind) {
@@ -245,9 +259,9 @@ private slots:
         QFETCH(int, after);
         givechicken();
         Ridezuz& r = mods.ridezuz;
-        QHash<QString, qint16*> fields = {{"maxhp", &r.maxhp}, {"money", &r.money}, {"behavior", &r.behavior},
+        QHash<QString, qint16*> fields = {{"maxhp", &r.maxhp},   {"money", &r.money},     {"behavior", &r.behavior},
                                           {"attack", &r.attack}, {"defense", &r.defense}, {"speed", &r.speed},
-                                          {"wins", &r.wins}, {"points", &r.points}};
+                                          {"wins", &r.wins},     {"points", &r.points}};
         *fields[field] = qint16(before);
         checkstats();
         QCOMPARE(int(*fields[field]), after);
@@ -302,8 +316,9 @@ private slots:
         QTest::newRow("alive at 1") << 2 << 1 << "" << 1 << false;
         QTest::newRow("city at 0") << 2 << 0 << "box Poor Zed | Your chicken has died." << 0 << true;
         QTest::newRow("no match, -4") << 0 << -4 << "box Poor Zed | Your chicken has died." << -4 << true;
-        QTest::newRow("practice at 0")
-            << 1 << 0 << "box Poor Zed | Your chicken as died.  Good thing it was only for practice." << 9 << false;
+        QTest::newRow("practice at 0") << 1 << 0
+                                       << "box Poor Zed | Your chicken as died.  Good thing it was only for practice."
+                                       << 9 << false;
     }
     void deathrules()
     {
@@ -391,7 +406,7 @@ private slots:
     {
         QVERIFY(soundson());
         menus::item(QStringLiteral("mnusounds"))->trigger(); // nobody else listens here
-        QVERIFY(soundson()); // a click alone does not flip it: the Sounds command does
+        QVERIFY(soundson());                                 // a click alone does not flip it: the Sounds command does
         togglesounds();
         QVERIFY(!soundson());
         togglesounds();

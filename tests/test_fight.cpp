@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "windows/fight/frmfight.h"
+#include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 #include "windows/title/frmtitle.h"
@@ -11,10 +12,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <functional>
@@ -224,12 +224,11 @@ private slots:
     // Every blow's two draws with their bounds, and the six texts for both sides.
     void blows_data()
     {
-        QTest::addColumn<int>("action"); // -1 is the opponent's blow
+        QTest::addColumn<int>("action");       // -1 is the opponent's blow
         QTest::addColumn<QList<int>>("draws"); // strength, its bound, resistance, its bound, text
         QTest::addColumn<int>("damage");
         QTest::addColumn<QString>("text");
-        QTest::newRow("kick lands") << 0 << QList<int>{17, 17, 1, 5, 1} << 16
-                                    << "Kiki does 16 point(s) of damage!";
+        QTest::newRow("kick lands") << 0 << QList<int>{17, 17, 1, 5, 1} << 16 << "Kiki does 16 point(s) of damage!";
         QTest::newRow("kick deflected") << 0 << QList<int>{2, 17, 5, 5, 1} << -3 << "Kiki's attack has been deflected.";
         QTest::newRow("peck lands") << 1 << QList<int>{7, 7, 2, 5, 2} << 5 << "Kiki whacks Spud for 5 point(s)!";
         QTest::newRow("peck level") << 1 << QList<int>{3, 7, 3, 5, 2} << 0 << "Kiki does no damage.";
@@ -238,7 +237,8 @@ private slots:
         QTest::newRow("opponent lands 1") << -1 << QList<int>{6, 6, 1, 7, 1} << 5 << "Spud does 5 point(s) of damage!";
         QTest::newRow("opponent lands 2") << -1 << QList<int>{6, 6, 4, 7, 2} << 2 << "Spud whacks Kiki for 2 point(s)!";
         QTest::newRow("opponent lands 3") << -1 << QList<int>{5, 6, 2, 7, 3} << 3 << "Spud attacks for 3 damage!";
-        QTest::newRow("opponent deflected") << -1 << QList<int>{1, 6, 7, 7, 1} << -6 << "Spud's attack has been deflected.";
+        QTest::newRow("opponent deflected")
+            << -1 << QList<int>{1, 6, 7, 7, 1} << -6 << "Spud's attack has been deflected.";
         QTest::newRow("opponent no damage") << -1 << QList<int>{3, 6, 3, 7, 2} << 0 << "Spud does no damage.";
         QTest::newRow("opponent misses") << -1 << QList<int>{2, 6, 6, 7, 3} << -4 << "Spud misses.";
     }
@@ -403,7 +403,8 @@ private slots:
         menus::item(QStringLiteral("mnupractice"))->trigger();
         QVERIFY(closed);
         QVERIFY(scripted().scriptdone());
-        QCOMPARE(scripted().events.last(), QStringLiteral("box You win! | You got 0 bucks and 0 point(s) for winning!"));
+        QCOMPARE(scripted().events.last(),
+                 QStringLiteral("box You win! | You got 0 bucks and 0 point(s) for winning!"));
         QCOMPARE(mods.tournament, Tournament::none);
         QCOMPARE(mods.ridezuz.wins, qint16(1));
         QCOMPARE(mods.ridezuz.money, qint16(300));
@@ -489,7 +490,8 @@ private slots:
         QVERIFY(closed);
         QVERIFY(scripted().scriptdone());
         QCOMPARE(scripted().events.size(), 2);
-        QVERIFY(scripted().events[0] == QLatin1String("cue 6.wav") || scripted().events[0] == QLatin1String("cue 8.wav"));
+        QVERIFY(scripted().events[0] == QLatin1String("cue 6.wav")
+                || scripted().events[0] == QLatin1String("cue 8.wav"));
         QCOMPARE(scripted().events[1], box);
         QCOMPARE(mods.ridezuz.wins, qint16(0));
         QTEST(int(mods.ridezuz.hp), "hpafter");
@@ -632,7 +634,8 @@ private slots:
         scripted().answer(Answer::ok, QStringLiteral("You win!"));
         fight([&](frmfight* w) { QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000); });
         QVERIFY(scripted().scriptdone());
-        QCOMPARE(scripted().events.last(), QStringLiteral("box You win! | You got 50 bucks and 1 point(s) for winning!"));
+        QCOMPARE(scripted().events.last(),
+                 QStringLiteral("box You win! | You got 50 bucks and 1 point(s) for winning!"));
         QVERIFY(mods.opponent.hp < 1);
         QCOMPARE(mods.ridezuz.hp, qint16(20));
         QCOMPARE(mods.ridezuz.wins, qint16(1));

@@ -3,18 +3,18 @@
 
 #include "harness.h"
 
-#include "persist/chickenfile.h"
 #include "core/passcode.h"
+#include "persist/chickenfile.h"
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 class FileCommandsTest : public QObject {
@@ -60,7 +60,8 @@ private slots:
 
         const QString save = QStringLiteral("box Save Ridezuz? | Are you sure you want to save your chicken?");
         const QString load = QStringLiteral("box Load Ridezuz? | Are you sure you want to load your chicken?");
-        const QString exportq = QStringLiteral("box Export Ridezuz? | About to export your chicken to a disk.  Continue?");
+        const QString exportq =
+            QStringLiteral("box Export Ridezuz? | About to export your chicken to a disk.  Continue?");
         const QString importq =
             QStringLiteral("box Import Ridezuz? | About to import a chicken from disk A:\\.  Continue?");
         const QStringList saved{"busy on", "busy off", "box Ridezuz Saved | Your chicken has been saved."};
@@ -114,8 +115,8 @@ private slots:
                              : gamepath == QLatin1String("disk") ? diskfile()
                                                                  : QDir(scripted().folder).path() + QLatin1Char('/');
         QCOMPARE(mods.gamepath, path);
-        const bool loads = gamepath != QLatin1String("cue only") && (item == QLatin1String("mnuload")
-                                                                    || item == QLatin1String("mnuimport"));
+        const bool loads = gamepath != QLatin1String("cue only")
+                           && (item == QLatin1String("mnuload") || item == QLatin1String("mnuimport"));
         QCOMPARE(mods.ridezuz.name, loads ? stored.name : QStringLiteral("Kiki"));
         if (item == QLatin1String("mnuexport") && gamepath == QLatin1String("cue only")) {
             QFile file(diskfile());
@@ -130,8 +131,10 @@ private slots:
         QTest::addColumn<QString>("saveitem");
         QTest::addColumn<QString>("loaditem");
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("Save Game, Load Game") << "mnusave" << "mnuload" << false;
-        QTest::newRow("Export Game, Import Game") << "mnuexport" << "mnuimport" << true;
+        QTest::newRow("Save Game, Load Game") << "mnusave"
+                                              << "mnuload" << false;
+        QTest::newRow("Export Game, Import Game") << "mnuexport"
+                                                  << "mnuimport" << true;
     }
     void savedchickencomesback()
     {
@@ -171,11 +174,15 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("New Game, CR LF") << "new game" << "Kiki\r\nBrawl";
-        QTest::newRow("New Game, LF") << "new game" << "Kiki\nBrawl";
+        QTest::newRow("New Game, CR LF") << "new game"
+                                         << "Kiki\r\nBrawl";
+        QTest::newRow("New Game, LF") << "new game"
+                                      << "Kiki\nBrawl";
         QTest::newRow("New Game, paragraph separator") << "new game" << QStringLiteral("Kiki\u2029Brawl");
-        QTest::newRow("trainer, CR LF") << "trainer" << "Kiki\r\nBrawl";
-        QTest::newRow("trainer, CR") << "trainer" << "Kiki\rBrawl";
+        QTest::newRow("trainer, CR LF") << "trainer"
+                                        << "Kiki\r\nBrawl";
+        QTest::newRow("trainer, CR") << "trainer"
+                                     << "Kiki\rBrawl";
     }
     void pastednamesavesandloads()
     {
@@ -213,7 +220,8 @@ private slots:
         freshgame();
         scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
         menus::item(QStringLiteral("mnuload"))->trigger();
-        QCOMPARE(scripted().events, (QStringList{"cue 0.wav", "box Load Ridezuz? | Are you sure you want to load your chicken?"}));
+        QCOMPARE(scripted().events,
+                 (QStringList{"cue 0.wav", "box Load Ridezuz? | Are you sure you want to load your chicken?"}));
         QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki Brawl"));
         QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
     }

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString unabletorun = QStringLiteral(
-    "box  | Unable to run the command, either the file was not found or your probably using WindowsNT");
+const QString unabletorun =
+    QStringLiteral("box  | Unable to run the command, either the file was not found or your probably using WindowsNT");
 const QString credits = QStringLiteral(
     "Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, and find updates and other games "
     "at https://www.example.org/zembrolt.");

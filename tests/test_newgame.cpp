@@ -3,10 +3,10 @@
 
 #include "harness.h"
 
+#include "windows/look.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/portraits/portraitbutton.h"
 #include "windows/title/frmtitle.h"
-#include "windows/look.h"
 
 #include <QAction>
 #include <QDialog>
@@ -41,37 +41,36 @@ private slots:
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("name"); // the name afterwards
-        QTest::newRow("no at the start")
-            << QStringList{"no"} << QStringList{"cue 0.wav", startbox} << "Old Hen";
+        QTest::newRow("no at the start") << QStringList{"no"} << QStringList{"cue 0.wav", startbox} << "Old Hen";
         QTest::newRow("cancel, empty, no, then a name")
             << QStringList{"yes", "type ", "type ", "type Kiki", "no", "type Kiki", "yes"}
-            << QStringList{"cue 0.wav", startbox,      namebox, namebox, namebox, confirmbox("Kiki"), namebox,
-                           confirmbox("Kiki"), "modal frmpics", "cue a.wav", "modal frmstatus"}
+            << QStringList{"cue 0.wav",     startbox,           namebox,          namebox,
+                           namebox,         confirmbox("Kiki"), namebox,          confirmbox("Kiki"),
+                           "modal frmpics", "cue a.wav",        "modal frmstatus"}
             << "Kiki";
-        QTest::newRow("a single blank")
-            << QStringList{"yes", "type  ", "yes"}
-            << QStringList{"cue 0.wav", startbox, namebox, confirmbox(" "), "modal frmpics", "cue a.wav",
-                           "modal frmstatus"}
-            << " ";
+        QTest::newRow("a single blank") << QStringList{"yes", "type  ", "yes"}
+                                        << QStringList{"cue 0.wav",     startbox,    namebox,          confirmbox(" "),
+                                                       "modal frmpics", "cue a.wav", "modal frmstatus"}
+                                        << " ";
         QTest::newRow("markup shows as typed")
             << QStringList{"yes", "type <b>Kiki</b>", "yes"}
-            << QStringList{"cue 0.wav", startbox, namebox, confirmbox("<b>Kiki</b>"), "modal frmpics", "cue a.wav",
-                           "modal frmstatus"}
+            << QStringList{"cue 0.wav",     startbox,    namebox,          confirmbox("<b>Kiki</b>"),
+                           "modal frmpics", "cue a.wav", "modal frmstatus"}
             << "<b>Kiki</b>";
         QTest::newRow("a pasted line break is one blank")
             << QStringList{"yes", "type Kiki\r\nBrawl", "yes"}
-            << QStringList{"cue 0.wav", startbox, namebox, confirmbox("Kiki Brawl"), "modal frmpics", "cue a.wav",
-                           "modal frmstatus"}
+            << QStringList{"cue 0.wav",     startbox,    namebox,          confirmbox("Kiki Brawl"),
+                           "modal frmpics", "cue a.wav", "modal frmstatus"}
             << "Kiki Brawl";
         QTest::newRow("control characters only: asked again")
             << QStringList{"yes", "type \t\x01", "type Kiki", "yes"}
-            << QStringList{"cue 0.wav", startbox, namebox, namebox, confirmbox("Kiki"), "modal frmpics", "cue a.wav",
-                           "modal frmstatus"}
+            << QStringList{"cue 0.wav",        startbox,        namebox,     namebox,
+                           confirmbox("Kiki"), "modal frmpics", "cue a.wav", "modal frmstatus"}
             << "Kiki";
         QTest::newRow("a lone line break is a blank name")
             << QStringList{"yes", "type \n", "yes"}
-            << QStringList{"cue 0.wav", startbox, namebox, confirmbox(" "), "modal frmpics", "cue a.wav",
-                           "modal frmstatus"}
+            << QStringList{"cue 0.wav",     startbox,    namebox,          confirmbox(" "),
+                           "modal frmpics", "cue a.wav", "modal frmstatus"}
             << " ";
     }
     void dialogue()
@@ -151,9 +150,8 @@ private slots:
         scripted().answer(Answer::yes);
         scripted().onmodal(QStringLiteral("frmpics"), [](QDialog* w) { static_cast<frmpics*>(w)->pic_click(6); });
         QString wins;
-        scripted().onmodal(QStringLiteral("frmstatus"), [&](QDialog* w) {
-            wins = w->findChild<QLabel*>(QStringLiteral("Label1_3"))->text();
-        });
+        scripted().onmodal(QStringLiteral("frmstatus"),
+                           [&](QDialog* w) { wins = w->findChild<QLabel*>(QStringLiteral("Label1_3"))->text(); });
 
         menus::item(QStringLiteral("mnunew"))->trigger();
 

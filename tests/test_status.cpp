@@ -41,17 +41,28 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         const QColor silver(192, 192, 192);
         const QColor green(0, 192, 0);
-        QTest::newRow("attack") << "Label1_0" << "A: 57" << 120 << 1680 << silver << "Attack";
-        QTest::newRow("defense") << "Label1_1" << "D: 8" << 120 << 1920 << silver << "Defense";
-        QTest::newRow("speed") << "Label1_2" << "S: 9" << 120 << 2160 << silver << "Ridezuz Speed";
-        QTest::newRow("wins") << "Label1_3" << "Win(s): 12" << 120 << 1320 << silver << "Tournament Wins";
-        QTest::newRow("behavior") << "Label1_4" << "B: 73" << 120 << 2400 << silver << "Ridezuz Behavior";
-        QTest::newRow("hit points") << "Label1_5" << "HP: 40 / 55" << 120 << 960 << silver << "Ridezuz Hit Points";
-        QTest::newRow("money") << "Label1_7" << "$300" << 1680 << 120 << silver << "Money";
-        QTest::newRow("points") << "Label1_8" << "Point(s): 0" << 120 << 2760 << silver << "Points";
-        QTest::newRow("weapon bonus") << "Label3_0" << "+ 12" << 720 << 1680 << green << "Weapon Bonus";
-        QTest::newRow("armor bonus") << "Label3_1" << "+ -3" << 720 << 1920 << green << "Armor Bonus";
-        QTest::newRow("cheater") << "cheater" << "Cheater!" << 1200 << 480 << QColor(255, 0, 0) << "";
+        QTest::newRow("attack") << "Label1_0"
+                                << "A: 57" << 120 << 1680 << silver << "Attack";
+        QTest::newRow("defense") << "Label1_1"
+                                 << "D: 8" << 120 << 1920 << silver << "Defense";
+        QTest::newRow("speed") << "Label1_2"
+                               << "S: 9" << 120 << 2160 << silver << "Ridezuz Speed";
+        QTest::newRow("wins") << "Label1_3"
+                              << "Win(s): 12" << 120 << 1320 << silver << "Tournament Wins";
+        QTest::newRow("behavior") << "Label1_4"
+                                  << "B: 73" << 120 << 2400 << silver << "Ridezuz Behavior";
+        QTest::newRow("hit points") << "Label1_5"
+                                    << "HP: 40 / 55" << 120 << 960 << silver << "Ridezuz Hit Points";
+        QTest::newRow("money") << "Label1_7"
+                               << "$300" << 1680 << 120 << silver << "Money";
+        QTest::newRow("points") << "Label1_8"
+                                << "Point(s): 0" << 120 << 2760 << silver << "Points";
+        QTest::newRow("weapon bonus") << "Label3_0"
+                                      << "+ 12" << 720 << 1680 << green << "Weapon Bonus";
+        QTest::newRow("armor bonus") << "Label3_1"
+                                     << "+ -3" << 720 << 1920 << green << "Armor Bonus";
+        QTest::newRow("cheater") << "cheater"
+                                 << "Cheater!" << 1200 << 480 << QColor(255, 0, 0) << "";
     }
     void labels()
     {
@@ -347,8 +358,8 @@ private slots:
         });
         const qint16 speed = mods.ridezuz.speed;
         menus::item(QStringLiteral("mnustatus"))->trigger();
-        QCOMPARE(scripted().events, (QStringList{"cue a.wav", "modal frmstatus",
-                                                 "box Increase Status? | Increase this status by 1?"}));
+        QCOMPARE(scripted().events,
+                 (QStringList{"cue a.wav", "modal frmstatus", "box Increase Status? | Increase this status by 1?"}));
         QCOMPARE(mods.ridezuz.speed, qint16(speed + 1));
     }
 };

@@ -40,10 +40,9 @@ const Purchase purchases[20] = {
     {"mnucombos", "Are you sure you want to teach your chicken the art of Peckin?", 2500},
 };
 
-const char* const equipmentitems[] = {"mnuwoodclaw", "mnucopperclaw", "mnusilverclaw", "mnugoldclaw",
-                                      "mnudiamondclaw", "mnudragonclaw", "mnucloth", "mnurubber",
-                                      "mnuleather", "mnuhard", "mnudiamond", "mnudragonscales",
-                                      "mnulearnpecking", "mnucombos"};
+const char* const equipmentitems[] = {
+    "mnuwoodclaw", "mnucopperclaw", "mnusilverclaw", "mnugoldclaw", "mnudiamondclaw",  "mnudragonclaw",   "mnucloth",
+    "mnurubber",   "mnuleather",    "mnuhard",       "mnudiamond",  "mnudragonscales", "mnulearnpecking", "mnucombos"};
 
 // The items that carry a check mark.
 QStringList checkeditems()
@@ -221,7 +220,7 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("hp");
-        QTest::addColumn<int>("money");  // after, from 1000
+        QTest::addColumn<int>("money");   // after, from 1000
         QTest::addColumn<int>("hpafter"); // maxhp is 500
         QTest::newRow("gummy bears") << "mnugummybears" << 100 << 980 << 103;
         QTest::newRow("cookie") << "mnucookie" << 100 << 950 << 110;
@@ -277,11 +276,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("money");
-        QTest::newRow("bar") << "mnubar" << "Are you sure you want to feed your chicken a chicken bar?" << 2000;
+        QTest::newRow("bar") << "mnubar"
+                             << "Are you sure you want to feed your chicken a chicken bar?" << 2000;
         QTest::newRow("super bar") << "mnusuperchicken"
                                    << "Are you sure you want to feed your chicken a super chicken bar?" << 2000;
-        QTest::newRow("bar, no money") << "mnubar" << "Are you sure you want to feed your chicken a chicken bar?"
-                                       << 0;
+        QTest::newRow("bar, no money") << "mnubar"
+                                       << "Are you sure you want to feed your chicken a chicken bar?" << 0;
     }
     void barsrefusedatceiling()
     {
@@ -337,7 +337,9 @@ private slots:
             menus::item(QStringLiteral("mnulearnpecking"))->trigger();
         }
         QVERIFY(scripted().scriptdone());
-        QCOMPARE(scripted().events.count(QStringLiteral("box Ridezuz Skill Learned | Your chicken now knows the art of Pecking!")), 2);
+        QCOMPARE(scripted().events.count(
+                     QStringLiteral("box Ridezuz Skill Learned | Your chicken now knows the art of Pecking!")),
+                 2);
         QCOMPARE(mods.ridezuz.money, qint16(500));
         QCOMPARE(mods.ridezuz.pecking, vbtrue);
         QCOMPARE(checkeditems(), QStringList{"mnulearnpecking"});

@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(scripted().boxes.first().icon, Icon::none);
         const QString box = QStringLiteral("box Are you sure? | ") + prompt;
         if (yes) {
-            QCOMPARE(scripted().events, QStringList({box, QStringLiteral("cue 5.wav"), QStringLiteral("modal frmfight")}));
+            QCOMPARE(scripted().events,
+                     QStringList({box, QStringLiteral("cue 5.wav"), QStringLiteral("modal frmfight")}));
             QCOMPARE(kindinfight, code);
             QCOMPARE(mods.tournament, Tournament(code));
         } else {
@@ -249,12 +250,12 @@ private slots:
         QTest::addColumn<int>("moneyafter");
         QTest::addColumn<int>("pointsafter");
         QTest::newRow("practice") << 0 << 300 << 7 << "You got 0 bucks and 0 point(s) for winning!" << 300 << 7;
-        QTest::newRow("city at the money limit") << 2 << 9980 << 7 << "You got 50 bucks and 1 point(s) for winning!"
-                                                 << 9990 << 8;
+        QTest::newRow("city at the money limit")
+            << 2 << 9980 << 7 << "You got 50 bucks and 1 point(s) for winning!" << 9990 << 8;
         QTest::newRow("state") << 3 << 100 << 0 << "You got 150 bucks and 2 point(s) for winning!" << 250 << 2;
         QTest::newRow("national") << 4 << 0 << 0 << "You got 350 bucks and 3 point(s) for winning!" << 350 << 3;
-        QTest::newRow("world at the points limit") << 5 << 500 << 98
-                                                   << "You got 750 bucks and 5 point(s) for winning!" << 1250 << 100;
+        QTest::newRow("world at the points limit")
+            << 5 << 500 << 98 << "You got 750 bucks and 5 point(s) for winning!" << 1250 << 100;
         QTest::newRow("universe") << 6 << 300 << 7 << "" << 300 << 7;
     }
     void prizes()
@@ -300,8 +301,8 @@ private slots:
         QTest::newRow("25th win in practice") << 24 << 0 << QStringList{next} << "mnunation" << 25;
         QTest::newRow("50th win") << 49 << 5 << QStringList{next} << "mnuworld" << 50;
         QTest::newRow("150th win in practice") << 149 << 0 << QStringList{master} << "mnuuniverse" << 150;
-        QTest::newRow("150th win in the universe") << 149 << 6 << QStringList{master, QStringLiteral("modal frmend")}
-                                                   << "mnuuniverse" << 150;
+        QTest::newRow("150th win in the universe")
+            << 149 << 6 << QStringList{master, QStringLiteral("modal frmend")} << "mnuuniverse" << 150;
         QTest::newRow("999 wins held") << 999 << 2 << QStringList{} << "" << 999;
     }
     void thresholds()

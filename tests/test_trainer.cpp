@@ -26,8 +26,8 @@ const QString query = QStringLiteral("box Exit the trainer? | Do you wish to use
 QStringList fields(const Ridezuz& r)
 {
     QStringList out{r.name};
-    for (qint16 value : {r.attack, r.defense, r.speed, r.behavior, r.points, r.wins, r.money, r.hp, r.maxhp,
-                         r.portrait, r.weapon, r.armor, r.edited, r.weaponbonus, r.armorbonus, r.pecking, r.combos})
+    for (qint16 value : {r.attack, r.defense, r.speed, r.behavior, r.points, r.wins, r.money, r.hp, r.maxhp, r.portrait,
+                         r.weapon, r.armor, r.edited, r.weaponbonus, r.armorbonus, r.pecking, r.combos})
         out << QString::number(value);
     return out;
 }
@@ -163,8 +163,7 @@ private slots:
             else if (way == QLatin1String("ctrl+x")) {
                 QVERIFY(QTest::qWaitForWindowActive(w));
                 QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
-            }
-            else if (way == QLatin1String("close"))
+            } else if (way == QLatin1String("close"))
                 w->close();
             else if (way == QLatin1String("escape"))
                 QTest::keyClick(w, Qt::Key_Escape);
@@ -174,12 +173,12 @@ private slots:
         QCOMPARE(scripted().events.count(query), 1);
         const Ridezuz& r = mods.ridezuz;
         QCOMPARE(r.edited, qint16(1));
-        QCOMPARE((QStringList{QString::number(r.attack), QString::number(r.defense), QString::number(r.speed),
-                              QString::number(r.behavior), QString::number(r.points), QString::number(r.wins),
-                              QString::number(r.money), QString::number(r.hp), QString::number(r.maxhp),
-                              QString::number(r.portrait), QString::number(r.weapon), QString::number(r.armor),
-                              r.name}),
-                 values);
+        QCOMPARE(
+            (QStringList{QString::number(r.attack), QString::number(r.defense), QString::number(r.speed),
+                         QString::number(r.behavior), QString::number(r.points), QString::number(r.wins),
+                         QString::number(r.money), QString::number(r.hp), QString::number(r.maxhp),
+                         QString::number(r.portrait), QString::number(r.weapon), QString::number(r.armor), r.name}),
+            values);
     }
 
     void noaftermovingeverybarchangesnothing()
@@ -252,9 +251,9 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, value);
         QFETCH(int, shownvalue);
-        qint16 Ridezuz::*field = index == 4 ? &Ridezuz::points
-                                 : index == 6 ? &Ridezuz::money
-                                 : index == 7 ? &Ridezuz::hp
+        qint16 Ridezuz::*field = index == 4    ? &Ridezuz::points
+                                 : index == 6  ? &Ridezuz::money
+                                 : index == 7  ? &Ridezuz::hp
                                  : index == 10 ? &Ridezuz::portrait
                                                : &Ridezuz::weapon;
         mods.ridezuz.*field = qint16(value);
@@ -300,17 +299,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         const QString longname = QStringLiteral("Sir Cluckington the Third of Coop");
-        QTest::newRow("typing stops at 20") << "" << 0 << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("cleared") << "Kiki" << 4 << "" << "";
-        QTest::newRow("markup stays text") << "<b>Kiki</b>" << 0 << "" << "<b>Kiki</b>";
+        QTest::newRow("typing stops at 20") << "" << 0 << "ABCDEFGHIJKLMNOPQRSTUVWXY"
+                                            << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("cleared") << "Kiki" << 4 << ""
+                                 << "";
+        QTest::newRow("markup stays text") << "<b>Kiki</b>" << 0 << ""
+                                           << "<b>Kiki</b>";
         QTest::newRow("long name from new game kept") << longname << 0 << "" << longname;
         QTest::newRow("long name: nothing more can be typed") << longname << 0 << "XYZ" << longname;
-        QTest::newRow("long name shortened: still nothing more")
-            << longname << 3 << "XYZ" << longname.chopped(3);
+        QTest::newRow("long name shortened: still nothing more") << longname << 3 << "XYZ" << longname.chopped(3);
         QTest::newRow("long name cleared: typing stops at 20")
-            << longname << int(longname.size()) << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("long name cut to 18: two more") << longname << int(longname.size()) - 18 << "XYZ"
-                                                       << longname.left(18) + "XY";
+            << longname << int(longname.size()) << "ABCDEFGHIJKLMNOPQRSTUVWXY"
+            << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("long name cut to 18: two more")
+            << longname << int(longname.size()) - 18 << "XYZ" << longname.left(18) + "XY";
     }
     void namebox()
     {
@@ -369,11 +371,15 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("CR LF") << "Kiki\r\nBrawl" << "Kiki Brawl";
-        QTest::newRow("LF") << "Kiki\nBrawl" << "Kiki Brawl";
-        QTest::newRow("CR") << "Kiki\rBrawl" << "Kiki Brawl";
+        QTest::newRow("CR LF") << "Kiki\r\nBrawl"
+                               << "Kiki Brawl";
+        QTest::newRow("LF") << "Kiki\nBrawl"
+                            << "Kiki Brawl";
+        QTest::newRow("CR") << "Kiki\rBrawl"
+                            << "Kiki Brawl";
         QTest::newRow("line separator") << QStringLiteral("Kiki\u2028Brawl") << "Kiki Brawl";
-        QTest::newRow("tab and bell") << "Ki\tki\a" << "Kiki";
+        QTest::newRow("tab and bell") << "Ki\tki\a"
+                                      << "Kiki";
     }
     void pastednameononeline()
     {
@@ -412,7 +418,8 @@ private slots:
             QCOMPARE(label->text(), text);
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->width(), name);
             // The left column stops short of the right column's captions.
-            const int limit = i <= 6 ? w.findChild<QLabel*>(QStringLiteral("Label3_7"))->x() : label->parentWidget()->width();
+            const int limit =
+                i <= 6 ? w.findChild<QLabel*>(QStringLiteral("Label3_7"))->x() : label->parentWidget()->width();
             QVERIFY2(label->geometry().right() < limit, name);
         }
         QCOMPARE(w.Label1[6]->text(), value < 0 ? QStringLiteral("0") : QStringLiteral("9990"));

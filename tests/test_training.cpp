@@ -31,7 +31,7 @@ int tickuntilclosed(frmprogress* window)
 class TrainingTest : public QObject {
     Q_OBJECT
 
-    int windowticks = 0; // ticks the last training window ran
+    int windowticks = 0;  // ticks the last training window ran
     QList<int> startbars; // the bar's value as each showing began
 
     // Runs the training window of every showing to its end.
@@ -62,20 +62,32 @@ private slots:
         QTest::addColumn<int>("behavior"); // after, from 45
         QTest::addColumn<QString>("success");
         QTest::addColumn<QString>("title");
-        QTest::newRow("rocks 26") << "mnurocks" << "Are you sure you want to throw rocks at your chicken?" << 2 << 26
-                                  << 98 << 46 << "Your chicken knows who's boss." << "Behavior Up";
-        QTest::newRow("rocks 25") << "mnurocks" << "Are you sure you want to throw rocks at your chicken?" << 2 << 25
-                                  << 98 << 45 << "" << "";
-        QTest::newRow("kick 26") << "mnukick" << "Are you sure you want to punch/kick your chicken?" << 3 << 26 << 95
-                                 << 48 << "Your chicken knows who's boss." << "Behavior Up";
-        QTest::newRow("whip 100") << "mnuwhip" << "Are you sure you want to whip your chicken?" << 4 << 100 << 90
-                                  << 52 << "Your chicken knows whos boss." << "Behavior Up";
-        QTest::newRow("whip 1") << "mnuwhip" << "Are you sure you want to whip your chicken?" << 4 << 1 << 90 << 45
-                                << "" << "";
-        QTest::newRow("torture 26") << "mnutorture" << "Are you sure you want to torture your chicken?" << 5 << 26
-                                    << 75 << 65 << "Your chicken knows who's boss." << "Ridezuz Behavior Up";
-        QTest::newRow("torture 25") << "mnutorture" << "Are you sure you want to torture your chicken?" << 5 << 25
-                                    << 75 << 45 << "" << "";
+        QTest::newRow("rocks 26") << "mnurocks"
+                                  << "Are you sure you want to throw rocks at your chicken?" << 2 << 26 << 98 << 46
+                                  << "Your chicken knows who's boss."
+                                  << "Behavior Up";
+        QTest::newRow("rocks 25") << "mnurocks"
+                                  << "Are you sure you want to throw rocks at your chicken?" << 2 << 25 << 98 << 45
+                                  << ""
+                                  << "";
+        QTest::newRow("kick 26") << "mnukick"
+                                 << "Are you sure you want to punch/kick your chicken?" << 3 << 26 << 95 << 48
+                                 << "Your chicken knows who's boss."
+                                 << "Behavior Up";
+        QTest::newRow("whip 100") << "mnuwhip"
+                                  << "Are you sure you want to whip your chicken?" << 4 << 100 << 90 << 52
+                                  << "Your chicken knows whos boss."
+                                  << "Behavior Up";
+        QTest::newRow("whip 1") << "mnuwhip"
+                                << "Are you sure you want to whip your chicken?" << 4 << 1 << 90 << 45 << ""
+                                << "";
+        QTest::newRow("torture 26") << "mnutorture"
+                                    << "Are you sure you want to torture your chicken?" << 5 << 26 << 75 << 65
+                                    << "Your chicken knows who's boss."
+                                    << "Ridezuz Behavior Up";
+        QTest::newRow("torture 25") << "mnutorture"
+                                    << "Are you sure you want to torture your chicken?" << 5 << 25 << 75 << 45 << ""
+                                    << "";
     }
     void training()
     {
@@ -168,7 +180,8 @@ private slots:
                              "modal frmprogress", "box Ridezuz HP Down | You hit your chicken!  Now he's hurt."};
         if (roll > 25)
             expected << "box Ridezuz Behavior Up | Your chicken knows who's boss.";
-        expected << "cue 8.wav" << "box Poor Kiki | Your chicken has died.";
+        expected << "cue 8.wav"
+                 << "box Poor Kiki | Your chicken has died.";
         QCOMPARE(scripted().events, expected);
         QCOMPARE(mods.ridezuz.hp, qint16(hp - 25));
         QVERIFY(!menus::item(QStringLiteral("mnutrain"))->isEnabled());

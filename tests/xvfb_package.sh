@@ -26,7 +26,7 @@ for file in ./usr/games/zembrolt ./usr/share/zembrolt/readme.htm ./usr/share/zem
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation2 xdg-utils libsdl2-mixer-2.0-0 libqt6widgets6; do
+for package in fonts-liberation2 xdg-utils libsdl2-2.0-0 libqt6widgets6; do
   grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package"
 done
 

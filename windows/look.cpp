@@ -35,8 +35,7 @@ void paintbackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  const QColor& colour)
+QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

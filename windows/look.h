@@ -36,8 +36,7 @@ QFont setwindowfont(QWidget* window);
 void paintbackground(QWidget* widget, const QColor& colour);
 
 // A transparent label showing its text exactly as given, in a font and colour.
-QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  const QColor& colour);
+QLabel* textlabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour);
 
 // Shows a number's text whole in a label that sizes itself to its text: where
 // the text in its designed font would reach `right` (a pixel of the parent),

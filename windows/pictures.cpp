@@ -36,14 +36,8 @@ const char* const portraitdescriptions[16] = {
 
 } // namespace
 
-QPixmap gamepicture(const QString& file, QSize size)
+QPixmap drawnpicture(const QString& file, QSize size)
 {
-    const QString key = file + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-                        + QString::number(size.height());
-    auto found = decoded.constFind(key);
-    if (found != decoded.constEnd())
-        return *found;
-
     apppath();
     QSvgRenderer renderer(mods.gamepath + file);
     QPixmap pixmap;
@@ -56,8 +50,17 @@ QPixmap gamepicture(const QString& file, QSize size)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    decoded.insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap gamepicture(const QString& file, QSize size)
+{
+    const QString key =
+        file + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    auto found = decoded.constFind(key);
+    if (found == decoded.constEnd())
+        found = decoded.insert(key, drawnpicture(file, size));
+    return *found;
 }
 
 QPixmap portraitpicture(int index)

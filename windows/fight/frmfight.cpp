@@ -4,14 +4,16 @@
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
-#include "windows/ending/winmatch.h"
 #include "windows/accessnames.h"
+#include "windows/ending/winmatch.h"
+#include "windows/fight/framepacer.h"
+#include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,18 +42,10 @@ QLabel* portrait(QWidget* parent, const QString& name, int top)
     return pic;
 }
 
-QProgressBar* gauge(QWidget* parent, const QString& name, int top)
+turngauge* gauge(QWidget* parent, const QString& name, int top)
 {
-    auto* bar = new QProgressBar(parent);
-    bar->setObjectName(name);
+    auto* bar = new turngauge(parent, name);
     bar->setGeometry(px(120), px(top), px(1455), px(135));
-    bar->setRange(1, 10);
-    bar->setValue(1);
-    bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid %1; background: black; }"
-                                      "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
-                                      " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }")
-                           .arg(silver.name()));
     return bar;
 }
 
@@ -161,8 +155,20 @@ frmfight::frmfight()
     connect(tmr3, &QTimer::timeout, this, &frmfight::tmr3_tick);
     connect(tmr4, &QTimer::timeout, this, &frmfight::tmr4_tick);
 
+    // The gauges step up to two hundred times a second: the screen gets one
+    // frame per refresh.
+    new framepacer(this);
+
     centreonscreen(this);
     load();
+}
+
+frmfight::~frmfight()
+{
+    // The style keeps pictures of this window's buttons under this window's own
+    // colours, which no later window shares: without this every match would
+    // leave its own set behind.
+    QPixmapCache::clear();
 }
 
 void frmfight::load()

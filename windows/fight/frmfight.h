@@ -7,19 +7,20 @@
 #include "windows/heldwindow.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTimer;
+class turngauge;
 
 class frmfight : public heldwindow {
     Q_OBJECT
 public:
     frmfight();
+    ~frmfight() override;
 
-    void tmr1_tick(); // the chicken's gauge
-    void tmr2_tick(); // the opponent's gauge
-    void tmr3_tick(); // end of the pause after a win
-    void tmr4_tick(); // end of the pause after a loss
+    void tmr1_tick();          // the chicken's gauge
+    void tmr2_tick();          // the opponent's gauge
+    void tmr3_tick();          // end of the pause after a win
+    void tmr4_tick();          // end of the pause after a loss
     void cmd_click(int index); // 0 kick, 1 peck, 2 combo
     void auto_click();
     void Command1_click(); // Stop: a practice bout is won at once
@@ -35,8 +36,8 @@ public:
 
     QLabel* pic[2];
     QLabel* Label1[6]; // there is no element 3
-    QProgressBar* bar1;
-    QProgressBar* bar2;
+    turngauge* bar1;
+    turngauge* bar2;
     QPushButton* cmd[3];
     QPushButton* Command1;
     QPushButton* autotoggle; // the control "auto"

@@ -22,16 +22,16 @@ struct Field {
 };
 
 constexpr Field fields[4] = {
-    {{5, 10}, {1, 2}, {1, 5}, {1, 12}, 65},       // city
-    {{15, 20}, {1, 10}, {5, 12}, {1, 26}, 75},    // state
-    {{25, 50}, {10, 20}, {10, 40}, {10, 40}, 80}, // national
+    {{5, 10}, {1, 2}, {1, 5}, {1, 12}, 65},        // city
+    {{15, 20}, {1, 10}, {5, 12}, {1, 26}, 75},     // state
+    {{25, 50}, {10, 20}, {10, 40}, {10, 40}, 80},  // national
     {{50, 150}, {30, 50}, {20, 75}, {35, 55}, 85}, // world
 };
 
-const char* const names[30] = {"Spud",  "Jackson", "Acid",  "Jose",   "Spunky", "Spooky", "Oscar",    "Lang",
-                               "Itson", "Pam",     "Lion",  "Jinks",  "Jim",    "Bobo",   "Storm",    "Ben",
-                               "Mohammad", "Achmad", "Jesus", "Henry", "Kris",  "Chic",   "GeGe",     "Hahns",
-                               "Pips",  "Benji",   "Chichi", "JoJo",  "Buster", "Ken"};
+const char* const names[30] = {"Spud",     "Jackson", "Acid",   "Jose",  "Spunky", "Spooky", "Oscar", "Lang",
+                               "Itson",    "Pam",     "Lion",   "Jinks", "Jim",    "Bobo",   "Storm", "Ben",
+                               "Mohammad", "Achmad",  "Jesus",  "Henry", "Kris",   "Chic",   "GeGe",  "Hahns",
+                               "Pips",     "Benji",   "Chichi", "JoJo",  "Buster", "Ken"};
 
 qint16 draw(Range range)
 {

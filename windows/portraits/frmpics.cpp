@@ -14,10 +14,10 @@ namespace {
 
 // Where each portrait sits (left, top in twips), by index.
 const int places[16][2] = {
-    {0, 0},       {840, 0},    {1680, 0},    {2520, 0},    {3360, 0},    // top row
-    {0, 840},     {840, 840},  {1680, 840},  {2520, 840},  {3360, 840},  // middle row
-    {3360, 1680}, {2520, 1680}, {1680, 1680}, {840, 1680}, {0, 1680},    // bottom row, 14 on the left
-    {2880, 1320},                                                          // the final opponent
+    {0, 0},       {840, 0},     {1680, 0},    {2520, 0},   {3360, 0},   // top row
+    {0, 840},     {840, 840},   {1680, 840},  {2520, 840}, {3360, 840}, // middle row
+    {3360, 1680}, {2520, 1680}, {1680, 1680}, {840, 1680}, {0, 1680},   // bottom row, 14 on the left
+    {2880, 1320},                                                       // the final opponent
 };
 
 // The fifteen that can be picked, in reading order: three rows of five.

@@ -78,8 +78,8 @@ frmstatus::frmstatus()
         rowlabel(row) = statlabel(this, rows[row]);
     Label1[6] = nullptr;
 
-    cheater = textlabel(this, QStringLiteral("cheater"), QStringLiteral("Cheater!"), arial(9.75, true),
-                        QColor(255, 0, 0));
+    cheater =
+        textlabel(this, QStringLiteral("cheater"), QStringLiteral("Cheater!"), arial(9.75, true), QColor(255, 0, 0));
     cheater->setAlignment(Qt::AlignCenter);
     cheater->setGeometry(px(1200), px(480), px(975), px(255));
     cheater->setVisible(false);

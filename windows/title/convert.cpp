@@ -35,10 +35,10 @@ bool inrange(double value)
 void convert()
 {
     Ridezuz& r = mods.ridezuz;
-    const QString answer = platform().inputbox(
-        QStringLiteral("You have ") + QString::number(r.points)
-            + QStringLiteral(" available to convert to cash, how many do you wish to convert?"),
-        QStringLiteral("Enter # of points to convert to cash:"), QStringLiteral("0"));
+    const QString answer =
+        platform().inputbox(QStringLiteral("You have ") + QString::number(r.points)
+                                + QStringLiteral(" available to convert to cash, how many do you wish to convert?"),
+                            QStringLiteral("Enter # of points to convert to cash:"), QStringLiteral("0"));
     const double value = answervalue(answer);
     if (value == 0)
         return;

@@ -58,8 +58,7 @@ const FileCommand rows[] = {
     {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, savechicken},
     {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, loadchicken},
     {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, savechicken},
-    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile,
-     loadchicken},
+    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile, loadchicken},
 };
 
 void run(const FileCommand& command)

@@ -143,7 +143,7 @@ frmtrainer::frmtrainer()
     barstyle->setParent(this);
     for (const Row& row : rows) {
         QLabel* caption = textlabel(backdrop, indexed("Label3", row.index), QString::fromLatin1(row.caption), rowfont,
-                                QColor(0, 192, 0));
+                                    QColor(0, 192, 0));
         caption->move(px(row.captionleft), px(row.captiontop));
         caption->adjustSize();
 
@@ -176,9 +176,10 @@ frmtrainer::frmtrainer()
     plaincolours(Text1);
     menukeysfirst(this);
 
-    Label2 = textlabel(backdrop, QStringLiteral("Label2"),
-                       QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
-                       windowfont, QColor(255, 0, 0));
+    Label2 =
+        textlabel(backdrop, QStringLiteral("Label2"),
+                  QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
+                  windowfont, QColor(255, 0, 0));
     Label2->setGeometry(px(240), px(3600), px(3255), px(615));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,0 +1,157 @@
+// The fight window as the player sees it: the turn gauges keep the look they
+// always had at every value, screen readers meet them as progress bars, and
+// what changes within one screen refresh is painted together.
+
+#include "harness.h"
+
+#include "windows/fight/frmfight.h"
+#include "windows/fight/turngauge.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QList<turngauge*> gauges(frmfight& w)
+{
+    return {w.bar1, w.bar2};
+}
+
+// The look the gauges have always had: a progress bar in the game's style, in
+// the gauge's place.
+QProgressBar* formergauge(QWidget* gauge)
+{
+    auto* bar = new QProgressBar(gauge->parentWidget());
+    bar->setGeometry(gauge->geometry());
+    bar->setRange(1, 10);
+    bar->setTextVisible(false);
+    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(192, 192, 192); background: black; }"
+                                      "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+                                      " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
+    bar->hide();
+    return bar;
+}
+
+// What the window shows once its next frame is out.
+QImage onscreen(QWidget* window)
+{
+    QTest::qWait(60);
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// Counts the paints a widget receives.
+class paintcounter : public QObject {
+public:
+    explicit paintcounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class FightPaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        freshgame();
+        givechicken();
+        mods.opponent = {QStringLiteral("Spud"), 100, 6, 5, 95, 80, 7};
+        mods.tournament = Tournament::city;
+    }
+
+    // Every value of each gauge, compared pixel for pixel with the window as it
+    // looked with the former gauge in its place (at the scale this runs at).
+    void gaugeslookasbefore()
+    {
+        frmfight w;
+        w.tmr1->stop();
+        w.tmr2->stop();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (turngauge* gauge : gauges(w)) {
+            QProgressBar* former = formergauge(gauge);
+            for (int value = 1; value <= 10; ++value) {
+                gauge->setValue(value);
+                const QImage now = onscreen(&w);
+                gauge->hide();
+                former->setValue(value);
+                former->show();
+                const QImage before = onscreen(&w);
+                former->hide();
+                gauge->show();
+                QCOMPARE(now.devicePixelRatio(), w.devicePixelRatioF());
+                QVERIFY2(now == before,
+                         qPrintable(gauge->objectName() + QStringLiteral(" at ") + QString::number(value)));
+            }
+            delete former;
+        }
+    }
+
+    void gaugesreadasprogressbars()
+    {
+        frmfight w;
+        w.tmr1->stop();
+        w.tmr2->stop();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.bar1->objectName(), QStringLiteral("bar1"));
+        QCOMPARE(w.bar2->objectName(), QStringLiteral("bar2"));
+        for (turngauge* gauge : gauges(w)) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+            QAccessibleValueInterface* reading = accessible->valueInterface();
+            QVERIFY(reading);
+            QCOMPARE(reading->minimumValue().toInt(), 1);
+            QCOMPARE(reading->maximumValue().toInt(), 10);
+            QCOMPARE(reading->currentValue().toInt(), 1);
+            gauge->setValue(7);
+            QCOMPARE(reading->currentValue().toInt(), 7);
+        }
+    }
+
+    // Two gauges stepping every millisecond are painted once per screen
+    // refresh, not once per step, and the last step is on screen a frame later.
+    void stepswithinaframepaintonce()
+    {
+        frmfight w;
+        w.tmr1->stop();
+        w.tmr2->stop();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        paintcounter painted(w.bar1);
+        QElapsedTimer clock;
+        clock.start();
+        int steps = 0;
+        while (clock.elapsed() < 170) { // ten refreshes at 60 Hz
+            w.bar1->setValue(w.bar1->value() % 10 + 1);
+            w.bar2->setValue(w.bar2->value() % 10 + 1);
+            ++steps;
+            QTest::qWait(1);
+        }
+        QVERIFY2(steps > 40, qPrintable(QString::number(steps)));
+        QVERIFY2(painted.paints >= 3 && painted.paints <= 14, qPrintable(QString::number(painted.paints)));
+
+        w.bar1->setValue(w.bar1->value() == 4 ? 5 : 4);
+        const int paints = painted.paints;
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > paints, 100);
+    }
+};
+
+ZEMBROLT_TEST_MAIN(FightPaintTest)
+#include "test_fightpaint.moc"

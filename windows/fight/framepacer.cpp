@@ -1,0 +1,44 @@
+#include "windows/fight/framepacer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+framepacer::framepacer(QWidget* window)
+    : QObject(window),
+      window(window)
+{
+    nextframe.setSingleShot(true);
+    nextframe.setTimerType(Qt::PreciseTimer);
+    // The held-back request: Qt paints everything that became dirty meanwhile.
+    connect(&nextframe, &QTimer::timeout, this, [this] {
+        QCoreApplication::postEvent(this->window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    });
+    window->installEventFilter(this);
+}
+
+int framepacer::frameinterval() const
+{
+    const QScreen* screen = window->screen();
+    const qreal hz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
+    return int(1000 / hz);
+}
+
+bool framepacer::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt asks a window to repaint what became dirty with one update request,
+    // and asks again only once that has been painted: a request held back here
+    // gathers every change until the next frame.
+    if (watched == window && event->type() == QEvent::UpdateRequest) {
+        const int interval = frameinterval();
+        if (sinceframe.isValid() && sinceframe.elapsed() + 1 < interval) {
+            if (!nextframe.isActive())
+                nextframe.start(int(interval - sinceframe.elapsed()));
+            return true;
+        }
+        nextframe.stop();
+        sinceframe.start();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,99 @@
+#include "windows/fight/turngauge.h"
+
+#include "windows/look.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace {
+
+// The gauge's look: a progress bar with the game's style.
+void stylebar(QProgressBar& bar)
+{
+    bar.setRange(turngauge::minimum, turngauge::maximum);
+    bar.setTextVisible(false);
+    bar.setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid %1; background: black; }"
+                                     "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
+                                     " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }")
+                          .arg(silver.name()));
+}
+
+// Screen readers meet the gauge as a progress bar with its value.
+class accessiblegauge : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit accessiblegauge(turngauge* gauge)
+        : QAccessibleWidget(gauge, QAccessible::ProgressBar)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return static_cast<turngauge*>(widget())->value(); }
+    void setCurrentValue(const QVariant&) override { } // the fight alone moves a gauge
+    QVariant maximumValue() const override { return turngauge::maximum; }
+    QVariant minimumValue() const override { return turngauge::minimum; }
+    QVariant minimumStepSize() const override { return 0; }
+};
+
+QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object)
+{
+    if (classname == QLatin1String("turngauge") && object && object->isWidgetType())
+        return new accessiblegauge(static_cast<turngauge*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+turngauge::turngauge(QWidget* parent, const QString& name)
+    : QWidget(parent)
+{
+    QAccessible::installFactory(accessiblefactory); // once: a second install is ignored
+    setObjectName(name);
+    // The pictures cover every pixel: nothing beneath needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void turngauge::setValue(int value)
+{
+    if (value == current || value < minimum || value > maximum)
+        return;
+    current = value;
+    update();
+    // Only a listening screen reader is told (building the news costs every step).
+    if (isVisible() && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void turngauge::drawlooks()
+{
+    looksratio = devicePixelRatioF();
+    QProgressBar bar;
+    stylebar(bar);
+    bar.resize(size());
+    for (int value = minimum; value <= maximum; ++value) {
+        bar.setValue(value);
+        QPixmap& look = looks[value - minimum];
+        look = QPixmap(size() * looksratio);
+        look.setDevicePixelRatio(looksratio);
+        look.fill(Qt::black);
+        bar.render(&look);
+    }
+}
+
+void turngauge::paintEvent(QPaintEvent*)
+{
+    if (devicePixelRatioF() != looksratio)
+        drawlooks();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, looks[current - minimum]);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A side's turn gauge in the fight window: a bar from 1 (empty) to 10 (full),
+// a silver frame on black filled from yellow to red. Each value is painted
+// from a picture of its own, all drawn once at the first paint; setting a
+// value only asks for a repaint, which the window draws with its next frame.
+
+#include <QPixmap>
+#include <QWidget>
+
+class turngauge : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int minimum = 1;
+    static constexpr int maximum = 10;
+
+    turngauge(QWidget* parent, const QString& name);
+
+    int value() const { return current; }
+    void setValue(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawlooks();
+
+    int current = minimum;
+    qreal looksratio = 0; // the device pixel ratio the pictures were drawn for
+    QPixmap looks[maximum - minimum + 1];
+};
