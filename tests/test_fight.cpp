@@ -98,6 +98,20 @@ private slots:
         mods.tournament = Tournament::city;
     }
 
+    // A name too long for its place ends in "…" before the buttons; a name that
+    // fits shows whole.
+    void longnamesstopbeforethebuttons()
+    {
+        mods.ridezuz.name = QString(300, QLatin1Char('k'));
+        fight([&](frmfight* w) {
+            QLabel* name = w->Label1[4];
+            QVERIFY(name->text().startsWith(QStringLiteral("Name: kkk")));
+            QVERIFY(name->text().endsWith(QChar(0x2026)));
+            QVERIFY(name->geometry().right() < w->Command1->x());
+            QCOMPARE(w->Label1[5]->text(), QStringLiteral("Name: Spud"));
+        });
+    }
+
     void load_data()
     {
         QTest::addColumn<int>("speed");

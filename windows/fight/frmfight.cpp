@@ -35,6 +35,17 @@ void settext(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+// Where the column of buttons begins (twips): a fighter's name stops short of it.
+constexpr int buttonsleft = 2880;
+
+// "Name: " and the fighter's name; a name too long for its place ends in "…"
+// (only a name is ever shortened, never a number).
+void showname(QLabel* label, const QString& name)
+{
+    const int room = px(buttonsleft - 60) - label->x();
+    settext(label, label->fontMetrics().elidedText(QStringLiteral("Name: ") + name, Qt::ElideRight, room));
+}
+
 QLabel* portrait(QWidget* parent, const QString& name, int top)
 {
     QLabel* pic = picturebox(parent, name, twipsrect(240, top, 735, 735));
@@ -125,16 +136,16 @@ frmfight::frmfight()
 
     const char* const actions[3] = {"&Kick", "&Peck", "&Combo"};
     for (int index = 0; index < 3; ++index) {
-        cmd[index] = button(this, QStringLiteral("cmd%1").arg(index), QString::fromLatin1(actions[index]), 2880,
+        cmd[index] = button(this, QStringLiteral("cmd%1").arg(index), QString::fromLatin1(actions[index]), buttonsleft,
                             360 + 360 * index, 735, 255);
         cmd[index]->setEnabled(false);
         connect(cmd[index], &QPushButton::clicked, this, [this, index] { cmd_click(index); });
     }
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("&Stop"), 2880, 1440, 735, 255);
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("&Stop"), buttonsleft, 1440, 735, 255);
     Command1->setVisible(false);
     connect(Command1, &QPushButton::clicked, this, &frmfight::Command1_click);
 
-    autotoggle = button(this, QStringLiteral("auto"), QStringLiteral("&Auto"), 2880, 1800, 735, 255);
+    autotoggle = button(this, QStringLiteral("auto"), QStringLiteral("&Auto"), buttonsleft, 1800, 735, 255);
     autotoggle->setCheckable(true);
     QPalette menubar = autotoggle->palette();
     menubar.setColor(QPalette::Button, QApplication::palette("QMenuBar").color(QPalette::Window));
@@ -180,8 +191,8 @@ void frmfight::load()
     pic[0]->setPixmap(portraitpicture(chicken.portrait));
     pic[1]->setPixmap(portraitpicture(opponent.portrait));
     showhp();
-    settext(Label1[4], QStringLiteral("Name: ") + chicken.name);
-    settext(Label1[5], QStringLiteral("Name: ") + opponent.name);
+    showname(Label1[4], chicken.name);
+    showname(Label1[5], opponent.name);
     tmr1->setInterval((101 - chicken.speed) * 10);
     tmr2->setInterval((101 - opponent.speed) * 10);
     tmr2->start();
