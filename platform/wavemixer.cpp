@@ -23,13 +23,13 @@ int playms(Uint32 bytes)
 // The file's samples converted to the device's format, or empty.
 QByteArray loadcue(const QString& path)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.toLocal8Bit().constData(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(path.toLocal8Bit().constData(), &wave, &buffer, &length))
         return QByteArray();
     SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate);
+    const int built = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, 1, rate);
     QByteArray samples;
     if (built == 0) {
         samples = QByteArray(reinterpret_cast<const char*>(buffer), int(length));

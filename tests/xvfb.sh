@@ -34,6 +34,13 @@ start_session() {
   start_xvfb
 }
 
+# The start of a test that plays the game: a session that ends, and the game
+# with it ($game), however the script ends.
+start_game_session() {
+  trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
+  start_session
+}
+
 end_session() {
   stop_xvfb
   [ -n "${scratch:-}" ] && rm -rf "$scratch"

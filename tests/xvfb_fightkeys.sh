@@ -7,26 +7,15 @@ program=$1
 here=$(dirname "$0")
 . "$here/xvfb.sh"
 
-trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
-start_session
+start_game_session
 
 (cd "$scratch" && exec "$program") &
 game=$!
 main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "no main window"
 
-keys_to "$main" ctrl+n
-answer "Start a new chicken?" Return
-box=$(wait_window "Name your chicken" 5) || fail "no name box"
-type_to "$box" "Kiki"
-keys_to "$box" Return
-answer "Is this correct?" Return
-pics=$(wait_window "Click a portrait for your chicken:" 5) || fail "no portrait chooser"
-xdotool mousemove --window "$pics" 193 25 click 1
-answer "Status for: Kiki" Escape 5
+new_chicken "$main" Kiki
 
-keys_to "$main" alt+n
-sleep 0.3
-xdotool key p
+menu n p
 answer "Are you sure?" Return
 fight=$(wait_window "FIGHT!" 5) || fail "no fight window"
 keys_to "$fight" Return Return space Return

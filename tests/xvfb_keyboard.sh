@@ -10,8 +10,7 @@ build=$(dirname "$program")
 here=$(dirname "$0")
 . "$here/xvfb.sh"
 
-trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
-start_session
+start_game_session
 
 game_folder
 name="Kiki Keys"

@@ -9,8 +9,7 @@ for tool in dpkg-buildpackage dpkg-deb dh lintian; do
 done
 . "$here/xvfb.sh"
 
-trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
-start_session
+start_game_session
 
 "$here/../scripts/package.sh" "$scratch/debs" >"$scratch/package.log" 2>&1 || {
   tail -n 40 "$scratch/package.log" >&2

@@ -8,8 +8,7 @@ build=$(dirname "$program")
 here=$(dirname "$0")
 . "$here/xvfb.sh"
 
-trap 'kill "${game:-}" 2>/dev/null || true; end_session' EXIT
-start_session
+start_game_session
 
 # A game folder without its help page, so How To Play fails.
 game_folder without-help
