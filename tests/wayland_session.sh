@@ -6,9 +6,7 @@
 # through its closing question with exit code 0. A platform the player asks for
 # (QT_QPA_PLATFORM) is kept.
 set -euo pipefail
-program=$1
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

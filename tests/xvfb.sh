@@ -1,6 +1,13 @@
 # Shared by the real-window tests: a virtual X server of our own, and helpers
 # that find windows by title and type into them.
 
+# Sourced with the program under test as its argument: $program, and $build,
+# the folder it was built in (a game folder).
+if [ $# -gt 0 ]; then
+  program=$1
+  build=$(dirname "$program")
+fi
+
 start_xvfb() {
   # Xvfb picks a free display itself and writes its number once it is ready,
   # so tests running side by side never share or steal a display; -noreset

@@ -3,9 +3,7 @@
 # Return and Space (a second Return after "Are you sure?", a repeating key)
 # decide nothing; the access key Alt+S still stops the bout.
 set -euo pipefail
-program=$1
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 start_game_session
 

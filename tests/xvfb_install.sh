@@ -5,10 +5,7 @@
 # made, saved, the game quit, started again and the chicken loaded. The save
 # lands in that user's data folder and the installed tree stays as it was.
 set -euo pipefail
-program=$1
-build=$(dirname "$program")
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 trap 'kill "${game:-}" 2>/dev/null || true; [ -n "${scratch:-}" ] && chmod -R u+w "$scratch"; end_session' EXIT
 start_session

@@ -5,10 +5,7 @@
 # moved with the keys, every upgrade point spent from the status card, Save.
 # The saved files must hold what the keys chose.
 set -euo pipefail
-program=$1
-build=$(dirname "$program")
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 start_game_session
 

@@ -5,9 +5,7 @@
 # one out. The folder states need a private mount (a user namespace); without
 # one those cases are skipped and the test says so.
 set -euo pipefail
-program=$1
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 trap 'kill -9 "${game:-}" 2>/dev/null || true; end_session' EXIT
 start_session

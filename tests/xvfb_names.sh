@@ -4,10 +4,7 @@
 # one line, saved and loaded back; in the trainer's name box Ctrl+X is the
 # trainer's Exit, never Cut.
 set -euo pipefail
-program=$1
-build=$(dirname "$program")
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 start_game_session
 

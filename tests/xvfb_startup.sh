@@ -2,9 +2,7 @@
 # The built program on a virtual screen: splash, then the main window; a second
 # copy is refused while the first runs on; Ctrl+Q asks, No keeps it, Yes ends it.
 set -euo pipefail
-program=$1
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 trap 'kill "${first:-}" 2>/dev/null || true; end_session' EXIT
 start_session

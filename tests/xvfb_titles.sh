@@ -3,10 +3,7 @@
 # the game's own text, with nothing added. The one box without a title of its
 # own (How To Play, when the page cannot be opened) shows the game's name.
 set -euo pipefail
-program=$1
-build=$(dirname "$program")
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 start_game_session
 

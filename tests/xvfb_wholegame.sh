@@ -5,10 +5,7 @@
 # Save, quit, start again, Load. Screenshots of the main, status and fight
 # windows go to the build folder.
 set -euo pipefail
-program=$1
-build=$(dirname "$program")
-here=$(dirname "$0")
-. "$here/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh" "$1"
 
 start_game_session
 shots=$build/screenshots
