@@ -19,7 +19,7 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$runtime
-export SDL_AUDIODRIVER=dummy
+export ZEMBROLT_AUDIO=null
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 socket=wayland-zembrolt-$$
 weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
