@@ -447,7 +447,7 @@ private slots:
         QTest::newRow("comma") << "Kiki, the Terrible";
         QTest::newRow("quotes") << "\"Kiki\"";
         QTest::newRow("outer blanks") << "  Kiki  ";
-        QTest::newRow("tab and markup") << "\t<b>Kiki</b>";
+        QTest::newRow("markup") << "<b>Kiki</b> [*]";
         QTest::newRow("True") << "True";
         QTest::newRow("a number") << " 16 ";
         QTest::newRow("letters of every script") << QString::fromUtf8("Küken ĳ Цыплёнок 雞 🐔");
@@ -529,24 +529,24 @@ private slots:
     // Name lines from the game's first home, one byte a character: every line the
     // reader takes loads, and saving it again as UTF-8 (up to three bytes a
     // character) either fits and comes back, or fails and keeps the file.
+    // A Western line loads up to the longest line read, its name cut to what a
+    // name box holds, and a chicken that loads always saves again.
     void westernnamelinesatthelimit_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("loads");
-        QTest::addColumn<bool>("saves");
-        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true << true;
-        QTest::newRow("40,000 accented letters: 80,000 bytes in UTF-8") << QByteArray(40000, '\xe9') << true << true;
-        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true << false;
-        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true << false;
-        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false << false;
+        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true;
+        QTest::newRow("40,000 accented letters") << QByteArray(40000, '\xe9') << true;
+        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true;
+        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true;
+        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false;
     }
     void westernnamelinesatthelimit()
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, loads);
-        QFETCH(bool, saves);
         QStringDecoder western("windows-1252");
-        const QString name = western.decode(line);
+        const QString name = QString(western.decode(line)).left(32767);
         QList<QByteArray> lines = kikilines();
         lines[2] = line;
         const QByteArray file = filetext(lines);
@@ -559,13 +559,9 @@ private slots:
         if (!loads)
             return;
 
-        scripted().answer(Answer::ok, saves ? QStringLiteral("Ridezuz Saved") : QStringLiteral("Error"));
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
         savechicken();
-        QCOMPARE(scripted().events.last(), saves ? savedbox : errorsaving);
-        if (!saves) {
-            QCOMPARE(contents(mods.gamepath), file);
-            return;
-        }
+        QCOMPARE(scripted().events.last(), savedbox);
         mods.ridezuz = Ridezuz();
         loadchicken();
         QVERIFY(mods.ridezuz.name == name);
