@@ -125,7 +125,10 @@ int main(int argc, char* argv[])
 
     const std::unique_ptr<QApplication> app = startwindows(count, arguments.data());
     // No application display name is set: Qt would append it to every title.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Zembrolt"));
+    // The desktop entry the windows belong to: the app id on Wayland. On an X
+    // server their class is the program's name, "zembrolt", which the entry
+    // names as its StartupWMClass, so docks group the windows under it.
+    QApplication::setDesktopFileName(QStringLiteral(ZEMBROLT_ID));
     // The game ends only through the main window's closing query.
     QApplication::setQuitOnLastWindowClosed(false);
 
