@@ -1,15 +1,14 @@
 // Zembrolt: raise a fighting chicken and take it up the tournament ladder.
 
 #include "core/cues.h"
-#include "core/subs.h"
 #include "platform/qtplatform.h"
+#include "windows/pictures.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/title/frmtitle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -145,7 +144,7 @@ int main(int argc, char* argv[])
 
     QtPlatform qtplatform;
     setplatform(&qtplatform);
-    QApplication::setWindowIcon(QIcon(gamefolder() + QStringLiteral("icon.svg")));
+    QApplication::setWindowIcon(windowicon());
     qtplatform.preloadsounds(cuefiles());
 
     auto* splash = new frmquennick;

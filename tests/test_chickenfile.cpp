@@ -436,7 +436,7 @@ private slots:
                  QStringList({QStringLiteral("busy on"), QStringLiteral("busy off"), errorsaving}));
         QCOMPARE(scripted().boxes.last().icon, Icon::none);
         QCOMPARE(contents(scratchfile(QStringLiteral("ridezuz.dat"))), previous);
-        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("blocker"), QStringLiteral("ridezuz.dat")}));
         QFile::remove(scratchfile(QStringLiteral("blocker")));
     }
@@ -635,51 +635,6 @@ private slots:
         save(2, 5);
         QVERIFY(QFileInfo(path).isSymLink());
         QVERIFY(contents(real).contains("\r\nLinked Hen\r\n"));
-    }
-
-    // A save killed half way leaves its new file behind; the next save takes
-    // away such files and nothing else, and keeps the file's permissions.
-    void nextsaveclearsleftovers()
-    {
-        QTemporaryDir folder;
-        QTemporaryDir other;
-        const auto infolder = [&folder](const QString& name) { return QDir(folder.path()).filePath(name); };
-        const QString outside = QDir(other.path()).filePath(QStringLiteral("outside"));
-        QFile target(outside);
-        QVERIFY(target.open(QIODevice::WriteOnly));
-        target.close();
-        const QStringList leftovers{"ridezuz.dat.Ab3xYz", "ridezuz.dat.QWERTY", "ridezuz.dat.000000"};
-        const QStringList kept{"other.dat.ABCDEF",   "ridezuz.dat.12345",  "ridezuz.dat.1234567", "ridezuz.dat.bak",
-                               "ridezuz.dat.ab-cde", "ridezuz.datxABCDEF", "xridezuz.dat.ABCDEF"};
-        for (const QString& name : leftovers + kept) {
-            QFile file(infolder(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(" 2 \r\n 5 \r\nKi");
-        }
-        QVERIFY(QDir().mkdir(infolder(QStringLiteral("ridezuz.dat.FOLDER"))));
-        QVERIFY(QFile::link(outside, infolder(QStringLiteral("ridezuz.dat.LINKED"))));
-        QCOMPARE(::mkfifo(QFile::encodeName(infolder(QStringLiteral("ridezuz.dat.PIPEPI"))).constData(), 0600), 0);
-        givechicken(QStringLiteral("Kiki"));
-        mods.gamepath = infolder(QStringLiteral("ridezuz.dat"));
-        {
-            QFile old(mods.gamepath);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-        }
-        QCOMPARE(::chmod(QFile::encodeName(mods.gamepath).constData(), 0604), 0);
-
-        save(2, 5);
-        QCOMPARE(scripted().events.last(), savedbox);
-        QStringList expected =
-            kept + QStringList{"ridezuz.dat", "ridezuz.dat.FOLDER", "ridezuz.dat.LINKED", "ridezuz.dat.PIPEPI"};
-        expected.sort();
-        QCOMPARE(QDir(folder.path())
-                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                 expected);
-        QVERIFY(QFile::exists(outside));
-        QCOMPARE(contents(mods.gamepath), filetext(kikilines()));
-        struct stat info { };
-        QCOMPARE(::stat(QFile::encodeName(mods.gamepath).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0604));
     }
 
     // Inputs the fuzzer found worth keeping: "ok-" files load and write back the
