@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -89,10 +91,30 @@ const Row rows[] = {
     {"mnuhowtogettrainer", "&Use Trainer", "F3", "mnuhelp", Kind::item, disabled},
 };
 
+// Menus draw a check mark on a checked item only: a weapon, armour or skill
+// the chicken does not have, or Sounds when off, shows no empty box, so no item
+// looks like a toggle.
+class marksonly : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+            QStyleOptionMenuItem plain(*item);
+            plain.checkType = QStyleOptionMenuItem::NotCheckable;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 struct Tree {
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
     QList<QMenu*> top;
+    marksonly* style = nullptr;
 };
 
 Tree* tree = nullptr;
@@ -100,6 +122,7 @@ Tree* tree = nullptr;
 void build()
 {
     tree = new Tree;
+    tree->style = new marksonly;
     for (const Row& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QMenu* parent = row.parent ? tree->menus.value(QString::fromLatin1(row.parent)) : nullptr;
@@ -107,6 +130,7 @@ void build()
         if (row.kind == Kind::menu) {
             auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
             menu->setObjectName(name);
+            menu->setStyle(tree->style);
             tree->menus.insert(name, menu);
             action = menu->menuAction();
             if (parent)

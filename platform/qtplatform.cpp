@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -136,6 +138,9 @@ QString QtPlatform::inputbox(const QString& prompt, const QString& title, const 
     box.setWindowTitle(plaintitle(title));
     box.setLabelText(Qt::convertFromPlainText(prompt));
     box.setTextValue(defaulttext);
+    // A screen reader reads the prompt as written, not the markup that shows it.
+    box.findChild<QLabel*>()->setAccessibleName(prompt);
+    box.findChild<QLineEdit*>()->setAccessibleName(prompt);
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();

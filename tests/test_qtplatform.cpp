@@ -5,6 +5,7 @@
 #include "platform/wavemixer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -505,6 +507,22 @@ private slots:
             QCOMPARE(box->textValue(), QStringLiteral("0"));
         });
         QCOMPARE(qt.inputbox(name, QStringLiteral("Name"), QStringLiteral("0")), QString()); // Cancel gives ""
+    }
+
+    // A screen reader reads the input box by its prompt as the player reads it:
+    // plain text, blanks as typed, no markup.
+    void inputboxnamedbyitsprompt()
+    {
+        QtPlatform qt;
+        const QString prompt = QStringLiteral("So you want to use the trainer?  Enter <b>the</b> passcode first:");
+        QStringList names;
+        whenshown<QInputDialog>([&](QInputDialog* box) {
+            for (QWidget* part : {static_cast<QWidget*>(box->findChild<QLabel*>()),
+                                  static_cast<QWidget*>(box->findChild<QLineEdit*>())})
+                names << QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
+        });
+        qt.inputbox(prompt, QStringLiteral("Enter Passcode"), QString());
+        QCOMPARE(names, (QStringList{prompt, prompt}));
     }
 
     void errorboxhasitsicon()
