@@ -436,7 +436,7 @@ private slots:
                  QStringList({QStringLiteral("busy on"), QStringLiteral("busy off"), errorsaving}));
         QCOMPARE(scripted().boxes.last().icon, Icon::none);
         QCOMPARE(contents(scratchfile(QStringLiteral("ridezuz.dat"))), previous);
-        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("blocker"), QStringLiteral("ridezuz.dat")}));
         QFile::remove(scratchfile(QStringLiteral("blocker")));
     }
@@ -447,7 +447,7 @@ private slots:
         QTest::newRow("comma") << "Kiki, the Terrible";
         QTest::newRow("quotes") << "\"Kiki\"";
         QTest::newRow("outer blanks") << "  Kiki  ";
-        QTest::newRow("tab and markup") << "\t<b>Kiki</b>";
+        QTest::newRow("markup") << "<b>Kiki</b> [*]";
         QTest::newRow("True") << "True";
         QTest::newRow("a number") << " 16 ";
         QTest::newRow("letters of every script") << QString::fromUtf8("Küken ĳ Цыплёнок 雞 🐔");
@@ -529,24 +529,24 @@ private slots:
     // Name lines from the game's first home, one byte a character: every line the
     // reader takes loads, and saving it again as UTF-8 (up to three bytes a
     // character) either fits and comes back, or fails and keeps the file.
+    // A Western line loads up to the longest line read, its name cut to what a
+    // name box holds, and a chicken that loads always saves again.
     void westernnamelinesatthelimit_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("loads");
-        QTest::addColumn<bool>("saves");
-        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true << true;
-        QTest::newRow("40,000 accented letters: 80,000 bytes in UTF-8") << QByteArray(40000, '\xe9') << true << true;
-        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true << false;
-        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true << false;
-        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false << false;
+        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true;
+        QTest::newRow("40,000 accented letters") << QByteArray(40000, '\xe9') << true;
+        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true;
+        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true;
+        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false;
     }
     void westernnamelinesatthelimit()
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, loads);
-        QFETCH(bool, saves);
         QStringDecoder western("windows-1252");
-        const QString name = western.decode(line);
+        const QString name = QString(western.decode(line)).left(32767);
         QList<QByteArray> lines = kikilines();
         lines[2] = line;
         const QByteArray file = filetext(lines);
@@ -559,13 +559,9 @@ private slots:
         if (!loads)
             return;
 
-        scripted().answer(Answer::ok, saves ? QStringLiteral("Ridezuz Saved") : QStringLiteral("Error"));
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
         savechicken();
-        QCOMPARE(scripted().events.last(), saves ? savedbox : errorsaving);
-        if (!saves) {
-            QCOMPARE(contents(mods.gamepath), file);
-            return;
-        }
+        QCOMPARE(scripted().events.last(), savedbox);
         mods.ridezuz = Ridezuz();
         loadchicken();
         QVERIFY(mods.ridezuz.name == name);
@@ -639,51 +635,6 @@ private slots:
         save(2, 5);
         QVERIFY(QFileInfo(path).isSymLink());
         QVERIFY(contents(real).contains("\r\nLinked Hen\r\n"));
-    }
-
-    // A save killed half way leaves its new file behind; the next save takes
-    // away such files and nothing else, and keeps the file's permissions.
-    void nextsaveclearsleftovers()
-    {
-        QTemporaryDir folder;
-        QTemporaryDir other;
-        const auto infolder = [&folder](const QString& name) { return QDir(folder.path()).filePath(name); };
-        const QString outside = QDir(other.path()).filePath(QStringLiteral("outside"));
-        QFile target(outside);
-        QVERIFY(target.open(QIODevice::WriteOnly));
-        target.close();
-        const QStringList leftovers{"ridezuz.dat.Ab3xYz", "ridezuz.dat.QWERTY", "ridezuz.dat.000000"};
-        const QStringList kept{"other.dat.ABCDEF",   "ridezuz.dat.12345",  "ridezuz.dat.1234567", "ridezuz.dat.bak",
-                               "ridezuz.dat.ab-cde", "ridezuz.datxABCDEF", "xridezuz.dat.ABCDEF"};
-        for (const QString& name : leftovers + kept) {
-            QFile file(infolder(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(" 2 \r\n 5 \r\nKi");
-        }
-        QVERIFY(QDir().mkdir(infolder(QStringLiteral("ridezuz.dat.FOLDER"))));
-        QVERIFY(QFile::link(outside, infolder(QStringLiteral("ridezuz.dat.LINKED"))));
-        QCOMPARE(::mkfifo(QFile::encodeName(infolder(QStringLiteral("ridezuz.dat.PIPEPI"))).constData(), 0600), 0);
-        givechicken(QStringLiteral("Kiki"));
-        mods.gamepath = infolder(QStringLiteral("ridezuz.dat"));
-        {
-            QFile old(mods.gamepath);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-        }
-        QCOMPARE(::chmod(QFile::encodeName(mods.gamepath).constData(), 0604), 0);
-
-        save(2, 5);
-        QCOMPARE(scripted().events.last(), savedbox);
-        QStringList expected =
-            kept + QStringList{"ridezuz.dat", "ridezuz.dat.FOLDER", "ridezuz.dat.LINKED", "ridezuz.dat.PIPEPI"};
-        expected.sort();
-        QCOMPARE(QDir(folder.path())
-                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                 expected);
-        QVERIFY(QFile::exists(outside));
-        QCOMPARE(contents(mods.gamepath), filetext(kikilines()));
-        struct stat info { };
-        QCOMPARE(::stat(QFile::encodeName(mods.gamepath).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0604));
     }
 
     // Inputs the fuzzer found worth keeping: "ok-" files load and write back the

@@ -213,9 +213,9 @@ void frmstatus::cmd_click(int index)
     if (!ask(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?")))
         return;
     Ridezuz& r = mods.ridezuz;
-    r.behavior = qint16(r.behavior - 1);
-    r.points = qint16(r.points - 1);
-    *stat(index) = qint16(*stat(index) + 1);
+    r.behavior = clamp16(r.behavior - 1);
+    r.points = clamp16(r.points - 1);
+    *stat(index) = clamp16(*stat(index) + 1);
     checkstats();
     showstats();
     QString stat = QLatin1String(statnames[index]);
