@@ -12,10 +12,12 @@
 #include "core/subs.h"
 #include "platform/qtplatform.h"
 #include "platform/wavemixer.h"
+#include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/startmatch.h"
 #include "windows/fight/turngauge.h"
 #include "windows/pictures.h"
+#include "windows/portraits/frmpics.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
 #include "windows/title/frmtitle.h"
@@ -252,21 +254,53 @@ void cue(int count)
     }
 }
 
-// The fight window at every gauge value, as the screen shows it, one PNG per
-// value in folder: grabs of two builds must match pixel for pixel.
+// What the screen shows of a window once it has been painted.
+void grab(QWidget& window, const QString& file)
+{
+    window.show();
+    runfor(300);
+    window.screen()->grabWindow(window.winId()).save(file);
+}
+
+// Every window that shows a picture, and the fight window at every gauge
+// value, as the screen shows them, one PNG each in folder: grabs of two builds
+// must match pixel for pixel.
 void grabs(const QString& folder)
 {
+    const auto file = [&](const QString& name) { return folder + QLatin1Char('/') + name + QStringLiteral(".png"); };
     endlessmatch(100);
+    mods.ridezuz.portrait = 5;
+    unlockmenus();
+    {
+        frmquennick splash;
+        splash.Timer1->stop();
+        grab(splash, file(QStringLiteral("splash")));
+    }
+    {
+        frmtitle title;
+        grab(title, file(QStringLiteral("title")));
+    }
+    {
+        frmpics chooser;
+        grab(chooser, file(QStringLiteral("portraits")));
+    }
+    {
+        frmstatus status;
+        grab(status, file(QStringLiteral("status")));
+    }
+    {
+        frmend ending;
+        grab(ending, file(QStringLiteral("ending")));
+    }
     frmfight window;
     window.tmr1->stop();
     window.tmr2->stop();
-    window.show();
-    runfor(500);
+    grab(window, file(QStringLiteral("fight")));
     for (int value = 1; value <= 10; ++value) {
         window.bar1->setValue(value);
         window.bar2->setValue(11 - value);
         runfor(100);
-        window.screen()->grabWindow(window.winId()).save(folder + QStringLiteral("/fight-%1.png").arg(value));
+        window.screen()->grabWindow(window.winId()).save(file(QStringLiteral("fight-%1").arg(value)));
     }
 }
 

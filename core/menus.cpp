@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -90,10 +92,30 @@ const Row rows[] = {
     {"mnuhowtogettrainer", "&Use Trainer", "F3", "mnuhelp", Kind::item, disabled},
 };
 
+// Menus draw a check mark on a checked item only: a weapon, armour or skill
+// the chicken does not have, or Sounds when off, shows no empty box, so no item
+// looks like a toggle.
+class marksonly : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+            QStyleOptionMenuItem plain(*item);
+            plain.checkType = QStyleOptionMenuItem::NotCheckable;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 struct Tree {
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
     QList<QMenu*> top;
+    marksonly* style = nullptr;
 };
 
 Tree* tree = nullptr;
@@ -101,6 +123,7 @@ Tree* tree = nullptr;
 void build()
 {
     tree = new Tree;
+    tree->style = new marksonly;
     // Every item under a top-level menu, submenus and their items included, is
     // in that menu's group, which follows the menu's own enabled state: an item
     // of a locked menu is not enabled for any caller (a click, a key, a screen
@@ -115,6 +138,7 @@ void build()
         if (row.kind == Kind::menu) {
             auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
             menu->setObjectName(name);
+            menu->setStyle(tree->style);
             tree->menus.insert(name, menu);
             action = menu->menuAction();
             if (parent) {

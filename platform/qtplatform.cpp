@@ -7,10 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +138,9 @@ QString QtPlatform::inputbox(const QString& prompt, const QString& title, const 
     box.setWindowTitle(plaintitle(title));
     box.setLabelText(Qt::convertFromPlainText(prompt));
     box.setTextValue(defaulttext);
+    // A screen reader reads the prompt as written, not the markup that shows it.
+    box.findChild<QLabel*>()->setAccessibleName(prompt);
+    box.findChild<QLineEdit*>()->setAccessibleName(prompt);
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();
@@ -226,21 +231,71 @@ QString QtPlatform::datafolder()
     return program.path();
 }
 
+namespace {
+
+// A base folder of the player's as the XDG rules give it: the variable's value
+// when it is an absolute path (a relative one is ignored, as the rules say),
+// else the folder under the home. Empty when there is no usable home: none set,
+// a relative one, or the root itself, where the game must not write.
+struct BaseFolder {
+    const char* variable;
+    const char* underhome;
+};
+const BaseFolder datahome{"XDG_DATA_HOME", ".local/share"};
+const BaseFolder cachehome{"XDG_CACHE_HOME", ".cache"};
+
+QString xdgfolder(const BaseFolder& base)
+{
+    const QString set = qEnvironmentVariable(base.variable);
+    if (QDir::isAbsolutePath(set))
+        return QDir::cleanPath(set);
+    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    if (!QDir::isAbsolutePath(home) || QDir(home).isRoot())
+        return QString();
+    return QDir(home).filePath(QLatin1String(base.underhome));
+}
+
+// A folder of the game's own under base, made for the player alone when it is
+// missing; empty when base is.
+QString ownfolder(const QString& base)
+{
+    if (base.isEmpty())
+        return QString();
+    const QString folder = QDir(base).filePath(QStringLiteral("zembrolt"));
+    QDir().mkpath(base);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return folder;
+}
+
+} // namespace
+
 QString QtPlatform::playerfolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString base = xdgfolder(datahome);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("zembrolt"));
 }
 
 bool QtPlatform::anotherinstance()
 {
     if (lock.held())
         return false; // this copy holds the lock (the splash shows again after About)
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    // Only a running copy that holds the lock refuses this one; a lock that
-    // cannot be made at all (a full or read-only folder) lets the game start.
-    return lock.take(folder) == InstanceLock::Outcome::heldbyanother;
+    // The lock lies only where the player alone can write: the runtime folder
+    // when it is a valid one, else a folder of the game's in the player's cache,
+    // else their data folder. Never a shared folder such as the temp folder,
+    // where another user could hold it or put something in its place.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime)) {
+        const InstanceLock::Outcome outcome = lock.take(runtime);
+        if (outcome != InstanceLock::Outcome::unavailable)
+            return outcome == InstanceLock::Outcome::heldbyanother;
+    }
+    for (const BaseFolder& base : {cachehome, datahome}) {
+        const InstanceLock::Outcome outcome = lock.take(ownfolder(xdgfolder(base)));
+        if (outcome != InstanceLock::Outcome::unavailable)
+            return outcome == InstanceLock::Outcome::heldbyanother;
+    }
+    // No place for a lock at all (no home): the game starts.
+    return false;
 }
 
 void QtPlatform::endprogram()

@@ -11,11 +11,15 @@ ScriptedPlatform::ScriptedPlatform()
     folder = QDir(scratch.path()).filePath(QStringLiteral("game"));
     QDir().mkpath(folder);
     player = QDir(scratch.path()).filePath(QStringLiteral("home/.local/share/zembrolt"));
-    // The game's pictures and sounds beside the "program", as in a game folder.
-    const QString data = qEnvironmentVariable("ZEMBROLT_DATA");
-    if (!data.isEmpty())
-        for (const QFileInfo& entry : QDir(data).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            QFile::link(entry.absoluteFilePath(), QDir(folder).filePath(entry.fileName()));
+    // The game's drawn pictures and its sounds beside the "program", as in a
+    // game folder (a name already there is kept: the drawn portraits, not
+    // their sources).
+    for (const char* variable : {"ZEMBROLT_PICTURES", "ZEMBROLT_DATA"}) {
+        const QString data = qEnvironmentVariable(variable);
+        if (!data.isEmpty())
+            for (const QFileInfo& entry : QDir(data).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                QFile::link(entry.absoluteFilePath(), QDir(folder).filePath(entry.fileName()));
+    }
     reset();
 }
 

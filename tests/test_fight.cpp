@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "windows/fight/frmfight.h"
+#include "windows/fight/messageline.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
@@ -109,6 +110,40 @@ private slots:
             QVERIFY(name->text().endsWith(QChar(0x2026)));
             QVERIFY(name->geometry().right() < w->Command1->x());
             QCOMPARE(w->Label1[5]->text(), QStringLiteral("Name: Spud"));
+        });
+    }
+
+    // The message line fits what it says: a long name wraps inside itself, the
+    // lettering shrinks only when the lines would not fit the box, and nothing
+    // of the text is left out.
+    void messagelinefits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("twenty wide letters") << QString(20, QLatin1Char('W')) << true;
+        QTest::newRow("twenty letters") << "Kikikikikikikikikiki" << false;
+        QTest::newRow("a short name") << "Kiki" << false;
+    }
+    void messagelinefits()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shrinks);
+        mods.ridezuz.name = name;
+        mods.opponent.name = QStringLiteral("Mohammad");
+        fight([&](frmfight* w) {
+            mods.blowdamage = 99;
+            scripted().drawint(2, 1, 3);
+            scripted().drawint(1, 1, 5);
+            w->landblow();
+            auto* line = static_cast<messageline*>(w->txt);
+            QCOMPARE(line->text(), name + QStringLiteral(" whacks Mohammad for 99 point(s)!"));
+            const QStringList lines = line->shownlines();
+            QCOMPARE(lines.join(QString()), line->text());
+            const QFontMetricsF metrics(line->shownfont(), line);
+            for (const QString& shown : lines)
+                QVERIFY2(metrics.horizontalAdvance(shown.trimmed()) <= line->width(), qPrintable(shown));
+            QVERIFY(lines.size() * metrics.height() <= line->height());
+            QCOMPARE(line->shownfont().pointSizeF() < line->font().pointSizeF(), shrinks);
         });
     }
 

@@ -14,7 +14,7 @@ start_xvfb() {
   # keeps it up between one game ending and the next starting.
   local numberfile
   numberfile=$(mktemp)
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 9>"$numberfile" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$numberfile" ]; then
@@ -164,7 +164,7 @@ passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
 game_folder() {
   folder=$scratch/game
   mkdir "$folder"
-  cp -r "$build"/*.wav "$build"/*.svg "$build"/portraits "$folder"/
+  cp -r "$build"/*.wav "$build"/*.png "$build"/portraits "$folder"/
   [ "${1:-}" = without-help ] || cp "$build"/readme.htm "$folder"/
   cp "$program" "$folder/zembrolt"
   save=$XDG_DATA_HOME/zembrolt/ridezuz.dat

@@ -31,9 +31,10 @@ grep -qx 'Categories=Game;StrategyGame;' "$entry" || fail "the entry is not in t
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 for file in "icons/hicolor/256x256/apps/$id.png" "icons/hicolor/scalable/apps/$id.svg" \
             "metainfo/$id.metainfo.xml" man/man6/zembrolt.6 \
-            zembrolt/readme.htm zembrolt/1.wav zembrolt/a.wav zembrolt/title.svg zembrolt/portraits/15.svg; do
+            zembrolt/readme.htm zembrolt/1.wav zembrolt/a.wav zembrolt/title@2x.png zembrolt/portraits/15@4x.png zembrolt/icon-32.png; do
   [ -f "$prefix/share/$file" ] || fail "share/$file is not installed"
 done
+[ -z "$(find "$prefix/share/zembrolt" -name '*.svg')" ] || fail "the game's pictures are installed as SVG, not as drawn"
 grep -q '<release version="2.15"' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo names another release"
 [ -x "$prefix/bin/zembrolt" ] || fail "no zembrolt command"
 [ "$("$prefix/bin/zembrolt" --version)" = "zembrolt 2.15" ] || fail "--version does not print the version"

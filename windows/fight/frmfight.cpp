@@ -8,6 +8,7 @@
 #include "windows/announcer.h"
 #include "windows/ending/winmatch.h"
 #include "windows/fight/framepacer.h"
+#include "windows/fight/messageline.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
@@ -132,10 +133,9 @@ frmfight::frmfight()
     Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), QStringLiteral("Actions:"), arial(8.25, true), 1920, 360);
     Label1[3] = nullptr;
 
-    txt = silverlabel(this, QStringLiteral("txt"), QString(), arial(9.75), 1800, 2160);
-    txt->setFixedSize(px(1815), px(735));
-    txt->setWordWrap(true);
-    txt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txt = new messageline(this, arial(9.75), silver);
+    txt->setObjectName(QStringLiteral("txt"));
+    txt->setGeometry(px(1800), px(2160), px(1815), px(735));
 
     const char* const actions[3] = {"&Kick", "&Peck", "&Combo"};
     for (int index = 0; index < 3; ++index) {

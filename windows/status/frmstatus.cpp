@@ -29,7 +29,9 @@ struct LabelRow {
 
 const int edge = 2310 - 60;
 const int button = 1200 - 15;
-const int bonus = 720 - 15; // the weapon and armor bonuses on the attack and defense rows
+// The weapon and armor bonuses on the attack and defense rows, with a blank's
+// width kept before them, so "A: 100" never runs into its "+ 0".
+const int bonus = 720 - 75;
 
 // Label1 0..8 (no 6), then Label3 0 and 1.
 const LabelRow rows[10] = {

@@ -36,7 +36,7 @@ frmtitle::frmtitle()
     paintbackground(picture, Qt::black);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFixedSize(302, 96);
-    picture->setPixmap(gamepicture(QStringLiteral("title.svg"), QSize(302, 96)));
+    picture->setPixmap(gamepicture(QStringLiteral("title")));
     setCentralWidget(picture);
 
     accessiblemenuitems();
