@@ -85,7 +85,6 @@ void run(const FileCommand& command)
 CommandRows filecommands()
 {
     CommandRows commands;
-    for (const FileCommand& command : rows)
-        commands.push_back({QString::fromLatin1(command.item), [&command] { run(command); }});
+    addcommands(commands, rows, run);
     return commands;
 }
