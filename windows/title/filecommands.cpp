@@ -3,7 +3,7 @@
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/subs.h"
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "platform/platform.h"
 
 #include <QDir>
