@@ -3,6 +3,7 @@
 #include "core/equipment.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
@@ -137,6 +138,13 @@ void build()
 {
     tree = new Tree;
     tree->style = new marksonly;
+    // Every item under a top-level menu, submenus and their items included, is
+    // in that menu's group, which follows the menu's own enabled state: an item
+    // of a locked menu is not enabled for any caller (a click, a key, a screen
+    // reader, a trigger from code), and takes back its own state when the menu
+    // opens again.
+    QHash<QString, QActionGroup*> groups;
+    QHash<QString, QString> topof;
     for (const Row& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QMenu* parent = row.parent ? tree->menus.value(QString::fromLatin1(row.parent)) : nullptr;
@@ -147,10 +155,15 @@ void build()
             menu->setStyle(tree->style);
             tree->menus.insert(name, menu);
             action = menu->menuAction();
-            if (parent)
+            if (parent) {
                 parent->addMenu(menu);
-            else
+            } else {
                 tree->top.append(menu);
+                auto* group = new QActionGroup(menu);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+                QObject::connect(action, &QAction::enabledChanged, group, &QActionGroup::setEnabled);
+                groups.insert(name, group);
+            }
         } else if (row.kind == Kind::separator) {
             action = parent->addSeparator();
         } else {
@@ -165,6 +178,11 @@ void build()
         }
         action->setObjectName(name);
         tree->items.insert(name, action);
+        // Rows come after their parents, so the parent's top-level menu is known.
+        const QString top = row.parent ? topof.value(QString::fromLatin1(row.parent)) : name;
+        topof.insert(name, top);
+        if (row.parent && row.kind != Kind::separator)
+            groups.value(top)->addAction(action);
     }
     menus::reset();
 }

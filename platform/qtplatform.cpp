@@ -1,5 +1,7 @@
 #include "platform/qtplatform.h"
 
+#include "platform/waveloader.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -173,9 +175,17 @@ QString QtPlatform::openfilename(const QString& title, const QString& filename)
     return choosefile(QFileDialog::AcceptOpen, title, filename);
 }
 
+const QByteArray& QtPlatform::cue(const QString& path)
+{
+    auto found = cues.constFind(path);
+    if (found == cues.constEnd())
+        found = cues.insert(path, loadwave(path));
+    return *found;
+}
+
 void QtPlatform::playwave(const QString& path)
 {
-    mixer.play(path);
+    player.play(cue(path));
 }
 
 bool QtPlatform::opendocument(const QString& path)
@@ -300,7 +310,6 @@ bool QtPlatform::anotherinstance()
 
 void QtPlatform::endprogram()
 {
-    mixer.close();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -308,5 +317,5 @@ void QtPlatform::endprogram()
 void QtPlatform::preloadsounds(const QStringList& paths)
 {
     for (const QString& path : paths)
-        mixer.preload(path);
+        cue(path);
 }

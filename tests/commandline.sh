@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
-nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE SDL_AUDIODRIVER=dummy)
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE ZEMBROLT_AUDIO=null)
 
 for option in --version -v; do
   out=$("${nodisplay[@]}" "$program" "$option") || fail "$option failed"
@@ -32,7 +32,7 @@ onefault() {
 
 for display in offscreen none; do
   if [ $display = offscreen ]; then
-    run env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$program" --no-such-option
+    run env QT_QPA_PLATFORM=offscreen ZEMBROLT_AUDIO=null "$program" --no-such-option
   else
     run "${nodisplay[@]}" "$program" --no-such-option
   fi

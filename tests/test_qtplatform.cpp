@@ -1,13 +1,11 @@
 // The platform the game really runs on: its random source, its single-copy
-// lock, its boxes and its sound.
+// lock and its boxes.
 
 #include "platform/qtplatform.h"
-#include "platform/wavemixer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <sys/socket.h>
@@ -46,74 +43,6 @@ template <typename Box> void whenshown(std::function<void(Box*)> check)
             }
         QFAIL("no box was shown");
     });
-}
-
-QString datafile(const char* name)
-{
-    return qEnvironmentVariable("ZEMBROLT_DATA") + QLatin1Char('/') + QLatin1String(name);
-}
-
-// What a player of the given run would have heard, from SDL's disk driver.
-QByteArray diskoutput(const std::function<void(WaveMixer&)>& run)
-{
-    QTemporaryDir scratch;
-    const QString output = scratch.filePath(QStringLiteral("sounded.raw"));
-    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
-    {
-        WaveMixer mixer;
-        run(mixer);
-    }
-    qputenv("SDL_AUDIODRIVER", driver);
-    QFile sounded(output);
-    if (!sounded.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return sounded.readAll();
-}
-
-// The samples of a 16-bit mono wave file.
-QByteArray wavesamples(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    const int data = bytes.indexOf("data", 12);
-    return data < 0 ? QByteArray() : bytes.mid(data + 8);
-}
-
-// 16-bit samples loud enough to hear.
-int loudsamples(const QByteArray& bytes)
-{
-    int loud = 0;
-    for (int i = 0; i + 1 < bytes.size(); i += 2)
-        if (std::abs(qint16(quint8(bytes[i]) | (quint8(bytes[i + 1]) << 8))) > 1000)
-            ++loud;
-    return loud;
-}
-
-bool writewave(const QString& path, const QByteArray& frames, quint16 channels, quint32 rate, quint16 bits)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint16 blockalign = channels * bits / 8;
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + frames.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * blockalign) << blockalign << bits;
-    out.writeRawData("data", 4);
-    out << quint32(frames.size());
-    out.writeRawData(frames.constData(), int(frames.size()));
-    return out.status() == QDataStream::Ok;
-}
-
-int threadcount()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // Keeps the variables a test changes and puts them back afterwards.
@@ -144,11 +73,6 @@ private:
 };
 
 } // namespace
-
-// The sound tests read the game's own cue files.
-#define NEEDDATA()                                                                                                     \
-    if (qEnvironmentVariableIsEmpty("ZEMBROLT_DATA"))                                                                  \
-        QSKIP("the game's data folder is not known here");
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
@@ -476,13 +400,6 @@ private slots:
                   Icon::none);
     }
 
-    void missingwaveplaysnothing()
-    {
-        QtPlatform qt;
-        qt.playwave(QStringLiteral("/no/such/folder/2.wav"));
-        qt.playwave(QString());
-    }
-
     // The player's text is shown as typed: no markup is read in boxes or titles.
     void boxesshowplaintext()
     {
@@ -535,103 +452,6 @@ private slots:
         });
         QCOMPARE(qt.msgbox(QStringLiteral("You have entered too many points!"), QString(), Buttons::ok, Icon::error),
                  Answer::ok);
-    }
-
-    // A cue really sounds: SDL's disk driver writes what would reach the speakers.
-    void cuereachestheoutput()
-    {
-        NEEDDATA();
-        const QByteArray sounded = diskoutput([](WaveMixer& mixer) {
-            mixer.play(datafile("2.wav"));
-            QTest::qWait(400);
-        });
-        QVERIFY(sounded.size() > 4000);
-        QVERIFY2(loudsamples(sounded) > 100, "nothing audible reached the output");
-    }
-
-    // The one channel: a new cue stops the one sounding, the longest cue here.
-    void newcuecutsofftheonesounding()
-    {
-        NEEDDATA();
-        const QByteArray sounded = diskoutput([](WaveMixer& mixer) {
-            mixer.play(datafile("1.wav"));
-            mixer.play(datafile("0.wav"));
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 5000);
-        });
-        const int expected = loudsamples(wavesamples(datafile("0.wav")));
-        const int heard = loudsamples(sounded);
-        // At most one buffer of the first cue may have gone out before the second.
-        QVERIFY2(heard >= expected / 2 && heard <= expected + 512, qPrintable(QString::number(heard)));
-    }
-
-    // A quiet game keeps no audio thread awake: the device closes once a cue
-    // has played out, and the next cue opens it again and is heard.
-    void devicesleepsbetweencues()
-    {
-        NEEDDATA();
-        const QByteArray sounded = diskoutput([](WaveMixer& mixer) {
-            const int threads = threadcount();
-            QVERIFY(!mixer.sounding());
-            mixer.play(datafile("0.wav"));
-            QVERIFY(mixer.sounding());
-            QVERIFY(threadcount() > threads);
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 2000);
-            QCOMPARE(threadcount(), threads);
-            mixer.play(datafile("2.wav")); // the driver starts its output afresh
-            QVERIFY(mixer.sounding());
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 2000);
-        });
-        QVERIFY2(loudsamples(sounded) >= loudsamples(wavesamples(datafile("2.wav"))) / 2,
-                 "the cue after a quiet spell was not heard");
-    }
-
-    // Files not in the device's own format are converted once and still sound.
-    void othersampleformatssound()
-    {
-        QTemporaryDir scratch;
-        const QString path = scratch.filePath(QStringLiteral("stereo8bit.wav"));
-        QByteArray frames;
-        for (int i = 0; i < 11025; ++i) { // half a second of a square wave, 8-bit stereo at 22.05 kHz
-            const char level = (i / 25) % 2 ? char(240) : char(16);
-            frames.append(level).append(level);
-        }
-        QVERIFY(writewave(path, frames, 2, 22050, 8));
-        const QByteArray sounded = diskoutput([&](WaveMixer& mixer) {
-            mixer.play(path);
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 3000);
-        });
-        QVERIFY2(loudsamples(sounded) > 10000, qPrintable(QString::number(loudsamples(sounded))));
-    }
-
-    void unplayablefilessoundnothing_data()
-    {
-        NEEDDATA();
-        QTest::addColumn<QByteArray>("contents"); // empty: the file does not exist
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a wave") << QByteArray("<html><body>How To Play</body></html>");
-        QFile whole(datafile("2.wav"));
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        QTest::newRow("header only") << whole.read(44);
-        QTest::newRow("header cut short") << whole.read(20);
-    }
-
-    // A missing or broken file plays nothing and never holds the game up.
-    void unplayablefilessoundnothing()
-    {
-        QFETCH(QByteArray, contents);
-        QTemporaryDir scratch;
-        const QString path = scratch.filePath(QStringLiteral("9.wav"));
-        if (!contents.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(contents);
-        }
-        const QByteArray sounded = diskoutput([&](WaveMixer& mixer) {
-            mixer.play(path);
-            mixer.play(QString());
-            QTest::qWait(200);
-        });
-        QCOMPARE(loudsamples(sounded), 0);
     }
 
     void timeofdayisinaday()

@@ -36,7 +36,7 @@ for number in $(seq 0 99); do
 done
 
 export XDG_RUNTIME_DIR=$runtime
-export SDL_AUDIODRIVER=dummy
+export ZEMBROLT_AUDIO=null
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 socket=wayland-zembrolt-$$
 weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \

@@ -59,7 +59,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 sounded=$home/sounded.raw
 start_installed() {
   (cd / && exec "${player[@]}" env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$scratch/player-runtime" \
-      PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sounded" $exec_line) &
+      PATH="$prefix/bin:$PATH" ZEMBROLT_AUDIO="$sounded" $exec_line) &
   game=$!
   main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the installed game did not start"
 }

@@ -25,9 +25,13 @@ for file in ./usr/games/zembrolt ./usr/share/zembrolt/readme.htm ./usr/share/zem
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation2 xdg-utils libsdl2-2.0-0 libqt6widgets6; do
+for package in fonts-liberation2 xdg-utils libasound2 libqt6widgets6; do
   grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package"
 done
+! grep -q sdl <<<"$depends" || fail "the package still depends on SDL"
+# The desktop's sound server hears the cues through its ALSA plugin.
+grep -q 'pipewire-alsa | libasound2-plugins' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "the package does not recommend the sound servers' ALSA plugins"
 # The pictures are drawn when the package is built: the game needs no SVG library.
 ! grep -q "svg" <<<"$depends" || fail "the package depends on an SVG library: $depends"
 ! grep -q '^\./usr/share/zembrolt/.*\.svg$' <<<"$contents" || fail "the package carries the pictures as SVG"
@@ -35,7 +39,7 @@ done
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 sounded=$scratch/sounded.raw
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$sounded "$root/usr/games/zembrolt" &
+ZEMBROLT_AUDIO=$sounded "$root/usr/games/zembrolt" &
 game=$!
 main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the packaged game did not start"
 [ "$(loud_samples "$sounded")" -gt 100 ] || fail "the packaged game played no sound: its data was not found"
