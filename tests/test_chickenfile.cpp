@@ -5,6 +5,7 @@
 #include "unixsocket.h"
 
 #include "persist/chickenfile.h"
+#include "persist/savegame.h"
 
 #include <QAction>
 #include <QBuffer>

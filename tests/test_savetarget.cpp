@@ -5,7 +5,7 @@
 #include "harness.h"
 #include "unixsocket.h"
 
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "windows/title/frmtitle.h"
 
 #include <QAction>

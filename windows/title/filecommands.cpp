@@ -3,7 +3,7 @@
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/subs.h"
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -88,7 +88,6 @@ void run(const FileCommand& command)
 CommandRows filecommands()
 {
     CommandRows commands;
-    for (const FileCommand& command : rows)
-        commands.push_back({QString::fromLatin1(command.item), [&command] { run(command); }});
+    addcommands(commands, rows, run);
     return commands;
 }
