@@ -10,8 +10,8 @@
 
 InstanceLock::~InstanceLock()
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
+    if (handle >= 0)
+        ::close(int(handle));
 }
 
 InstanceLock::Outcome InstanceLock::take(const QString& folder)
@@ -33,6 +33,6 @@ InstanceLock::Outcome InstanceLock::take(const QString& folder)
         ::close(file);
         return held ? Outcome::heldbyanother : Outcome::unavailable;
     }
-    descriptor = file;
+    handle = file;
     return Outcome::taken;
 }

@@ -1,5 +1,7 @@
 #include "platform/qtplatform.h"
 
+#include "platform/desktop.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,7 +13,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTime>
@@ -30,19 +31,6 @@ quint64 splitmix(quint64& state)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-// The folder that Export and Import propose: a mounted removable disk when the
-// player has one, else the home folder.
-QString mediafolder()
-{
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly()
-            && (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/"))))
-            return root;
-    }
-    return QDir::homePath();
 }
 
 const char* filefilter = "Chicken files (*.dat);;All files (*)";
@@ -87,18 +75,6 @@ QString fittedtext(const QString& text, const QFont& font, const QRect& screen)
 }
 
 } // namespace
-
-std::unique_ptr<QApplication> startapplication(int& argc, char** argv)
-{
-    const char* const setting = "QT_XCB_NO_MITSHM";
-    const bool ownchoice = !qEnvironmentVariableIsSet(setting);
-    if (ownchoice)
-        qputenv(setting, "1");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    if (ownchoice)
-        qunsetenv(setting);
-    return app;
-}
 
 QtPlatform::QtPlatform()
     : randomstate(QRandomGenerator::system()->generate64())

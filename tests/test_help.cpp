@@ -48,7 +48,13 @@ private slots:
         QTest::addColumn<bool>("box");
         QTest::newRow("page opens") << "Zembrolt" << true << true << false;
         QTest::newRow("blanks") << "my games/Zembrolt 2" << true << true << false;
+#ifdef Q_OS_WIN
+        // A Windows folder name cannot hold " | < > * ?; the command prompt's own
+        // characters it can.
+        QTest::newRow("shell characters") << "a;b %PATH% ^& (x) it's !x! & y" << true << true << false;
+#else
         QTest::newRow("shell characters") << "a;b $(touch pwned) `id` it's \"quoted\" & | >x" << true << true << false;
+#endif
         QTest::newRow("page missing") << "Zembrolt" << false << true << true;
         QTest::newRow("no opener") << "my games" << true << false << true;
     }
