@@ -3,7 +3,13 @@
 
 #include <QString>
 
-// The name as the player gave it, with each line break (CR, LF, CR LF, the
-// Unicode line and paragraph separators) turned into one blank and every other
-// control character dropped.
-QString cleanname(const QString& given);
+// The longest name the game keeps, in UTF-16 units: as many as a name box takes.
+constexpr qsizetype longestname = 32767;
+
+// The name as the player or a file gave it, the same wherever a name is taken:
+// each line break (CR, LF, CR LF, the Unicode line and paragraph separators)
+// becomes one blank; every other control character (C0, DEL, C1), a byte-order
+// mark and half of a surrogate pair without its other half are dropped; and
+// a name longer than `limit` units ends before the first character that would
+// not fit whole, so no character is ever cut in two.
+QString cleanname(const QString& given, qsizetype limit = longestname);

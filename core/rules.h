@@ -24,6 +24,13 @@ void unlockmenus();
 // Puts the check marks on the weapon, armour and skills the chicken has.
 void CHECK();
 
+// A sum for one of the chicken's 16-bit numbers: past either end of the range
+// it stays at that end, never wrapping round to the other.
+constexpr qint16 clamp16(int sum)
+{
+    return qint16(sum < -32768 ? -32768 : sum > 32767 ? 32767 : sum);
+}
+
 // Keeps the chicken inside its limits, derives the equipment bonuses and
 // reports its death.
 void checkstats();

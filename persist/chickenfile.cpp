@@ -1,6 +1,7 @@
 #include "persist/chickenfile.h"
 
 #include "core/mods.h"
+#include "core/names.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -26,7 +27,7 @@ const QByteArray lineend = QByteArrayLiteral("\r\n");
 // first plane fills two places of the box and takes four bytes). Every line is
 // read up to this length, so every name the game can give a chicken loads; the
 // writer refuses a longer one, and a longer line is not a chicken file.
-constexpr qint64 longestline = 3 * 32767;
+constexpr qint64 longestline = 3 * longestname;
 
 // A number with one blank before and after it; a minus sign takes the place of
 // the leading blank.
@@ -207,7 +208,8 @@ bool readchicken(QIODevice& device, Ridezuz& into)
     // Everything goes into a scratch record first, so a file that fails half way
     // leaves the chicken as it was.
     Ridezuz chicken;
-    chicken.name = nametext(line);
+    // Cleaned as every name the game takes, so a chicken that loads can be saved.
+    chicken.name = cleanname(nametext(line));
     for (qint16 Ridezuz::*field : numberfields) {
         double stored = 0;
         if (!nextline(device, line) || !decimal(item(line), stored) || !unscramble(stored, m, o, chicken.*field))

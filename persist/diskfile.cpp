@@ -1,69 +1,142 @@
 #include "persist/diskfile.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// mkstemp replaces these six characters with letters and digits.
-const QString newfilesuffix = QStringLiteral(".XXXXXX");
+// The name a save gives its new file until the rename: hidden, of one length
+// whatever the target's name, and of a form no player gives a file.
+const QByteArray newnamehead = QByteArrayLiteral(".zembrolt-save-");
+const QByteArray newnametail = QByteArrayLiteral(".part");
+constexpr int newnamedigits = 16;
 
-bool letterordigit(QChar c)
+QByteArray newfilename()
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    const QByteArray digits = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return newnamehead + QByteArray(newnamedigits - digits.size(), '0') + digits + newnametail;
 }
 
-// A name a save of `name` gives its new file: the name, a full stop and six
-// letters or digits.
-bool newfilename(const QString& entry, const QString& name)
+bool isnewfilename(const QByteArray& entry)
 {
-    if (entry.size() != name.size() + newfilesuffix.size() || !entry.startsWith(name + QLatin1Char('.')))
+    if (entry.size() != newnamehead.size() + newnamedigits + newnametail.size() || !entry.startsWith(newnamehead)
+        || !entry.endsWith(newnametail))
         return false;
-    for (qsizetype at = name.size() + 1; at < entry.size(); ++at)
-        if (!letterordigit(entry[at]))
+    for (qsizetype at = newnamehead.size(); at < newnamehead.size() + newnamedigits; ++at)
+        if (!((entry[at] >= '0' && entry[at] <= '9') || (entry[at] >= 'a' && entry[at] <= 'f')))
             return false;
     return true;
 }
 
-// A save killed half way leaves its new file behind; only regular files of
-// exactly that name are taken away, never a link, a folder or anything else.
-void clearleftovers(const QString& folder, const QString& name)
-{
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (!newfilename(entry, name))
-            continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(entry));
-        struct stat info { };
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(path.constData());
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int value = -1)
+        : value(value)
+    {
     }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    void reset(int next = -1)
+    {
+        if (value >= 0)
+            ::close(value);
+        value = next;
+    }
+    int get() const { return value; }
+    int release()
+    {
+        const int held = value;
+        value = -1;
+        return held;
+    }
+
+private:
+    int value;
+};
+
+// The folder that holds the file a save replaces, and that file's name in it.
+// A link is followed only when the player owns it: a link that someone else put
+// in a folder they may write must not send the chicken onto a file of the
+// player's, nor make a file where they chose. Whatever stands at the name must
+// be a regular file, or nothing yet.
+bool findtarget(const QByteArray& path, Descriptor& folder, QByteArray& name)
+{
+    QByteArray at = path;
+    int from = AT_FDCWD;
+    Descriptor linkfolder;
+    for (int links = 0; links <= 40; ++links) {
+        const qsizetype slash = at.lastIndexOf('/');
+        name = at.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
+            return false;
+        const QByteArray place = slash < 0    ? QByteArrayLiteral(".")
+                                 : slash == 0 ? QByteArrayLiteral("/")
+                                              : at.left(slash);
+        folder.reset(::openat(from, place.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (folder.get() < 0)
+            return false;
+        struct stat info { };
+        if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT;
+        if (S_ISREG(info.st_mode))
+            return true;
+        if (!S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
+            return false;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlinkat(folder.get(), name.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return false;
+        target.truncate(length);
+        // A relative link names a place from the folder it lies in.
+        linkfolder.reset(::dup(folder.get()));
+        from = linkfolder.get();
+        at = target;
+    }
+    return false;
 }
 
-// The file a save writes: a link is followed to the file it names.
-QFileInfo savetarget(const QString& path)
+// A save killed half way can leave its new file behind. Only a regular file of
+// the player's that bears a new file's name is taken away, never a link, a
+// folder, a file with another name or a file of anyone else.
+void clearleftovers(int folder)
 {
-    QFileInfo target(path);
-    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    return target;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    QList<QByteArray> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray entryname(entry->d_name);
+        struct stat info { };
+        if (isnewfilename(entryname) && ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1)
+            leftovers << entryname;
+    }
+    ::closedir(entries);
+    for (const QByteArray& leftover : leftovers)
+        ::unlinkat(folder, leftover.constData(), 0);
 }
 
 // The permissions the new file gets: the old file's, or those of any new file.
-mode_t newfilemode(const QByteArray& target)
+mode_t newfilemode(int folder, const QByteArray& name)
 {
     struct stat info { };
-    if (::stat(target.constData(), &info) == 0)
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
         return info.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -86,40 +159,70 @@ bool writeall(int file, const QByteArray& bytes)
     return true;
 }
 
+bool fillfile(int file, mode_t mode, const QByteArray& bytes)
+{
+    return ::fchmod(file, mode) == 0 && writeall(file, bytes) && ::fdatasync(file) == 0;
+}
+
+// The new file, whole and on the disk, under the name newname in the folder.
+// It has no name while it is written where the file system can make such a
+// file, so a save killed then leaves nothing behind; else it is written under
+// newname itself.
+bool writenewfile(int folder, const QByteArray& newname, mode_t mode, const QByteArray& bytes)
+{
+    Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (unnamed.get() >= 0) {
+        if (!fillfile(unnamed.get(), mode, bytes))
+            return false;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed.get());
+        if (::linkat(AT_FDCWD, self.constData(), folder, newname.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+    }
+    Descriptor named(::openat(folder, newname.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (named.get() < 0)
+        return false;
+    const bool written = fillfile(named.get(), mode, bytes);
+    if (!(::close(named.release()) == 0 && written)) {
+        ::unlinkat(folder, newname.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
 // After the rename the folder's new entry must reach the disk as well. Some
 // file systems cannot sync a folder at all; that is not a failed save.
-bool syncfolder(const QByteArray& folder)
+bool syncfolder(int folder)
 {
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
+    Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.get() < 0)
         return true;
-    const bool synced = ::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP;
-    ::close(dir);
-    return synced;
+    return ::fsync(readable.get()) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 } // namespace
 
 bool replacefile(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo target = savetarget(path);
-    if (target.fileName().isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
+    Descriptor folder;
+    QByteArray name;
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty() || native.endsWith('/') || !findtarget(native, folder, name))
         return false;
-    const QByteArray finalpath = QFile::encodeName(target.absoluteFilePath());
-    clearleftovers(target.absolutePath(), target.fileName());
+    // A file the player cannot write is not replaced either.
+    struct stat info { };
+    if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+        && ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS) != 0)
+        return false;
+    clearleftovers(folder.get());
 
-    QByteArray newpath = QFile::encodeName(target.absoluteFilePath() + newfilesuffix);
-    const int file = ::mkostemp(newpath.data(), O_CLOEXEC);
-    if (file < 0)
+    const QByteArray newname = newfilename();
+    if (!writenewfile(folder.get(), newname, newfilemode(folder.get(), name), bytes))
         return false;
-    ::fchmod(file, newfilemode(finalpath));
-    bool written = writeall(file, bytes) && ::fdatasync(file) == 0;
-    written = ::close(file) == 0 && written;
-    if (!written || ::rename(newpath.constData(), finalpath.constData()) != 0) {
-        ::unlink(newpath.constData());
+    if (::renameat(folder.get(), newname.constData(), folder.get(), name.constData()) != 0) {
+        ::unlinkat(folder.get(), newname.constData(), 0);
         return false;
     }
-    return syncfolder(QFile::encodeName(target.absolutePath()));
+    return syncfolder(folder.get());
 }
 
 bool openregularfile(const QString& path, QFile& file)

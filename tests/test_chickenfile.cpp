@@ -443,7 +443,7 @@ private slots:
                  QStringList({QStringLiteral("busy on"), QStringLiteral("busy off"), errorsaving}));
         QCOMPARE(scripted().boxes.last().icon, Icon::none);
         QCOMPARE(contents(scratchfile(QStringLiteral("ridezuz.dat"))), previous);
-        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("blocker"), QStringLiteral("ridezuz.dat")}));
         QFile::remove(scratchfile(QStringLiteral("blocker")));
     }
@@ -454,7 +454,7 @@ private slots:
         QTest::newRow("comma") << "Kiki, the Terrible";
         QTest::newRow("quotes") << "\"Kiki\"";
         QTest::newRow("outer blanks") << "  Kiki  ";
-        QTest::newRow("tab and markup") << "\t<b>Kiki</b>";
+        QTest::newRow("markup") << "<b>Kiki</b> [*]";
         QTest::newRow("True") << "True";
         QTest::newRow("a number") << " 16 ";
         QTest::newRow("letters of every script") << QString::fromUtf8("Küken ĳ Цыплёнок 雞 🐔");
@@ -485,7 +485,8 @@ private slots:
     }
 
     // Every byte of the Western code page's upper half, as the platform the game
-    // comes from reads it; the five it leaves unused stay their control characters.
+    // comes from reads it; the five it leaves unused are control characters
+    // there, which a name never holds.
     void westerncodepageeverybyte()
     {
         QByteArray line;
@@ -495,10 +496,9 @@ private slots:
         lines[2] = line;
         loadbytes(filetext(lines));
         QCOMPARE(scripted().events, QStringList());
-        const QString upperhalf = QString::fromUtf8("\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021"
-                                                    "\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F"
-                                                    "\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014"
-                                                    "\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178");
+        const QString upperhalf = QString::fromUtf8("\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
+                                                    "\u2039\u0152\u017D\u2018\u2019\u201C\u201D\u2022\u2013\u2014"
+                                                    "\u02DC\u2122\u0161\u203A\u0153\u017E\u0178");
         QCOMPARE(mods.ridezuz.name, upperhalf + QString::fromLatin1(line.mid(0x20)));
     }
 
@@ -554,24 +554,24 @@ private slots:
     // Name lines from the game's first home, one byte a character: every line the
     // reader takes loads, and saving it again as UTF-8 (up to three bytes a
     // character) either fits and comes back, or fails and keeps the file.
+    // A Western line loads up to the longest line read, its name cut to what a
+    // name box holds, and a chicken that loads always saves again.
     void westernnamelinesatthelimit_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("loads");
-        QTest::addColumn<bool>("saves");
-        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true << true;
-        QTest::newRow("40,000 accented letters: 80,000 bytes in UTF-8") << QByteArray(40000, '\xe9') << true << true;
-        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true << false;
-        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true << false;
-        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false << false;
+        QTest::newRow("32,767 euro signs: 98,301 bytes once in UTF-8") << QByteArray(32767, '\x80') << true;
+        QTest::newRow("40,000 accented letters") << QByteArray(40000, '\xe9') << true;
+        QTest::newRow("one byte more than UTF-8 takes") << QByteArray(32767, '\x80') + 'K' << true;
+        QTest::newRow("a line of 98,301 bytes, the longest read") << QByteArray(98300, '\xe9') + 'K' << true;
+        QTest::newRow("a line of 98,302 bytes") << QByteArray(98301, '\xe9') + 'K' << false;
     }
     void westernnamelinesatthelimit()
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, loads);
-        QFETCH(bool, saves);
         // The rows hold euro signs, accented e's and K's only.
-        const QString name = QString::fromLatin1(line).replace(QChar(0x80), QChar(0x20AC));
+        const QString name = QString::fromLatin1(line).replace(QChar(0x80), QChar(0x20AC)).left(32767);
         QList<QByteArray> lines = kikilines();
         lines[2] = line;
         const QByteArray file = filetext(lines);
@@ -584,21 +584,17 @@ private slots:
         if (!loads)
             return;
 
-        scripted().answer(Answer::ok, saves ? QStringLiteral("Ridezuz Saved") : QStringLiteral("Error"));
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
         savechicken();
-        QCOMPARE(scripted().events.last(), saves ? savedbox : errorsaving);
-        if (!saves) {
-            QCOMPARE(contents(mods.gamepath), file);
-            return;
-        }
+        QCOMPARE(scripted().events.last(), savedbox);
         mods.ridezuz = Ridezuz();
         loadchicken();
         QVERIFY(mods.ridezuz.name == name);
         QCOMPARE(mods.ridezuz.behavior, qint16(45));
     }
 
-    // Pipes, sockets, devices, links and file modes as a POSIX system has them
-    // (the Windows forms have a test of their own).
+    // Pipes, sockets, devices and links as a POSIX system has them (the Windows
+    // forms have a test of their own).
 #ifdef Q_OS_UNIX
     // Only a regular file is read; anything else is the load error at once,
     // never a wait in open() for a writer that will not come.
@@ -667,51 +663,6 @@ private slots:
         save(2, 5);
         QVERIFY(QFileInfo(path).isSymLink());
         QVERIFY(contents(real).contains("\r\nLinked Hen\r\n"));
-    }
-
-    // A save killed half way leaves its new file behind; the next save takes
-    // away such files and nothing else, and keeps the file's permissions.
-    void nextsaveclearsleftovers()
-    {
-        QTemporaryDir folder;
-        QTemporaryDir other;
-        const auto infolder = [&folder](const QString& name) { return QDir(folder.path()).filePath(name); };
-        const QString outside = QDir(other.path()).filePath(QStringLiteral("outside"));
-        QFile target(outside);
-        QVERIFY(target.open(QIODevice::WriteOnly));
-        target.close();
-        const QStringList leftovers{"ridezuz.dat.Ab3xYz", "ridezuz.dat.QWERTY", "ridezuz.dat.000000"};
-        const QStringList kept{"other.dat.ABCDEF",   "ridezuz.dat.12345",  "ridezuz.dat.1234567", "ridezuz.dat.bak",
-                               "ridezuz.dat.ab-cde", "ridezuz.datxABCDEF", "xridezuz.dat.ABCDEF"};
-        for (const QString& name : leftovers + kept) {
-            QFile file(infolder(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(" 2 \r\n 5 \r\nKi");
-        }
-        QVERIFY(QDir().mkdir(infolder(QStringLiteral("ridezuz.dat.FOLDER"))));
-        QVERIFY(QFile::link(outside, infolder(QStringLiteral("ridezuz.dat.LINKED"))));
-        QCOMPARE(::mkfifo(QFile::encodeName(infolder(QStringLiteral("ridezuz.dat.PIPEPI"))).constData(), 0600), 0);
-        givechicken(QStringLiteral("Kiki"));
-        mods.gamepath = infolder(QStringLiteral("ridezuz.dat"));
-        {
-            QFile old(mods.gamepath);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-        }
-        QCOMPARE(::chmod(QFile::encodeName(mods.gamepath).constData(), 0604), 0);
-
-        save(2, 5);
-        QCOMPARE(scripted().events.last(), savedbox);
-        QStringList expected =
-            kept + QStringList{"ridezuz.dat", "ridezuz.dat.FOLDER", "ridezuz.dat.LINKED", "ridezuz.dat.PIPEPI"};
-        expected.sort();
-        QCOMPARE(QDir(folder.path())
-                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                 expected);
-        QVERIFY(QFile::exists(outside));
-        QCOMPARE(contents(mods.gamepath), filetext(kikilines()));
-        struct stat info { };
-        QCOMPARE(::stat(QFile::encodeName(mods.gamepath).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0604));
     }
 
 #endif

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString unabletorun =
@@ -43,33 +47,54 @@ private slots:
     void howtoplay_data()
     {
         QTest::addColumn<QString>("foldername");
-        QTest::addColumn<bool>("page");
+        QTest::addColumn<QString>("page"); // what stands at readme.htm
         QTest::addColumn<bool>("opener");
         QTest::addColumn<bool>("box");
-        QTest::newRow("page opens") << "Zembrolt" << true << true << false;
-        QTest::newRow("blanks") << "my games/Zembrolt 2" << true << true << false;
+        QTest::newRow("page opens") << "Zembrolt"
+                                    << "file" << true << false;
+        QTest::newRow("blanks") << "my games/Zembrolt 2"
+                                << "file" << true << false;
 #ifdef Q_OS_WIN
         // A Windows folder name cannot hold " | < > * ?; the command prompt's own
         // characters it can.
-        QTest::newRow("shell characters") << "a;b %PATH% ^& (x) it's !x! & y" << true << true << false;
+        QTest::newRow("shell characters") << "a;b %PATH% ^& (x) it's !x! & y"
+                                          << "file" << true << false;
 #else
-        QTest::newRow("shell characters") << "a;b $(touch pwned) `id` it's \"quoted\" & | >x" << true << true << false;
+        QTest::newRow("shell characters") << "a;b $(touch pwned) `id` it's \"quoted\" & | >x"
+                                          << "file" << true << false;
+        QTest::newRow("a link to the page") << "Zembrolt"
+                                            << "link" << true << false;
+        QTest::newRow("a named pipe in the page's place") << "Zembrolt"
+                                                          << "pipe" << true << true;
 #endif
-        QTest::newRow("page missing") << "Zembrolt" << false << true << true;
-        QTest::newRow("no opener") << "my games" << true << false << true;
+        QTest::newRow("page missing") << "Zembrolt"
+                                      << "none" << true << true;
+        QTest::newRow("a folder in the page's place") << "Zembrolt"
+                                                      << "folder" << true << true;
+        QTest::newRow("no opener") << "my games"
+                                   << "file" << false << true;
     }
     void howtoplay()
     {
         QFETCH(QString, foldername);
-        QFETCH(bool, page);
+        QFETCH(QString, page);
         QFETCH(bool, opener);
         QFETCH(bool, box);
         QTemporaryDir scratch;
         const QString folder = QDir(scratch.path()).filePath(foldername);
         QVERIFY(QDir().mkpath(folder));
         const QString readme = folder + QStringLiteral("/readme.htm");
-        if (page)
-            QVERIFY(QFile::copy(QDir(datafolder).filePath(QStringLiteral("readme.htm")), readme));
+        const QString original = QDir(datafolder).filePath(QStringLiteral("readme.htm"));
+        if (page == QLatin1String("file"))
+            QVERIFY(QFile::copy(original, readme));
+        if (page == QLatin1String("link"))
+            QVERIFY(QFile::link(original, readme));
+#ifdef Q_OS_UNIX
+        if (page == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(readme).constData(), 0600), 0);
+#endif
+        if (page == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(readme));
         scripted().folder = folder;
         scripted().documentopens = opener;
         if (box)
@@ -82,7 +107,7 @@ private slots:
         QDir::setCurrent(workingfolder);
 
         QStringList expected;
-        if (page)
+        if (page == QLatin1String("file") || page == QLatin1String("link"))
             expected << QStringLiteral("open ") + readme;
         if (box)
             expected << unabletorun;
@@ -92,7 +117,7 @@ private slots:
             QCOMPARE(scripted().boxes.first().icon, Icon::none);
         }
         QVERIFY(title->isMinimized());
-        QCOMPARE(mods.gamepath, page ? readme : QString());
+        QCOMPARE(mods.gamepath, page == QLatin1String("none") ? QString() : readme);
         // Nothing ran: a command line would have left its file in the working folder.
         QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{foldername.section(QLatin1Char('/'), 0, 0)});

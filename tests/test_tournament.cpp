@@ -286,31 +286,38 @@ private slots:
         QCOMPARE(mods.tournament, Tournament(kind));
     }
 
-    // Announcements follow the prize box and open the next tournament.
+    // After every won match the tournaments its wins reach are open, as a load
+    // opens them (wins set in the trainer included); only the exact counts are
+    // announced, after the prize box.
     void thresholds_data()
     {
         QTest::addColumn<int>("winsbefore");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("after"); // what follows the prize box
-        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QStringList>("open");  // the higher tournaments open afterwards
         QTest::addColumn<int>("winsafter");
         const QString next = QStringLiteral("box New Tournament Opened | ") + QLatin1String(thresholdtext);
         const QString master = QStringLiteral("box New Tournament Opened. | ") + QLatin1String(universetext);
-        QTest::newRow("10th win") << 9 << 2 << QStringList{next} << "mnustate" << 10;
-        QTest::newRow("11th win") << 10 << 2 << QStringList{} << "" << 11;
-        QTest::newRow("25th win in practice") << 24 << 0 << QStringList{next} << "mnunation" << 25;
-        QTest::newRow("50th win") << 49 << 5 << QStringList{next} << "mnuworld" << 50;
-        QTest::newRow("150th win in practice") << 149 << 0 << QStringList{master} << "mnuuniverse" << 150;
+        const QStringList all{"mnustate", "mnunation", "mnuworld", "mnuuniverse"};
+        QTest::newRow("9th win") << 8 << 2 << QStringList{} << QStringList{} << 9;
+        QTest::newRow("10th win") << 9 << 2 << QStringList{next} << QStringList{"mnustate"} << 10;
+        QTest::newRow("11th win") << 10 << 2 << QStringList{} << QStringList{"mnustate"} << 11;
+        QTest::newRow("25th win in practice")
+            << 24 << 0 << QStringList{next} << QStringList{"mnustate", "mnunation"} << 25;
+        QTest::newRow("50th win") << 49 << 5 << QStringList{next} << QStringList{"mnustate", "mnunation", "mnuworld"}
+                                  << 50;
+        QTest::newRow("150th win in practice") << 149 << 0 << QStringList{master} << all << 150;
         QTest::newRow("150th win in the universe")
-            << 149 << 6 << QStringList{master, QStringLiteral("modal frmend")} << "mnuuniverse" << 150;
-        QTest::newRow("999 wins held") << 999 << 2 << QStringList{} << "" << 999;
+            << 149 << 6 << QStringList{master, QStringLiteral("modal frmend")} << all << 150;
+        QTest::newRow("a win past every gate at once") << 998 << 2 << QStringList{} << all << 999;
+        QTest::newRow("999 wins held") << 999 << 2 << QStringList{} << all << 999;
     }
     void thresholds()
     {
         QFETCH(int, winsbefore);
         QFETCH(int, kind);
         QFETCH(QStringList, after);
-        QFETCH(QString, opens);
+        QFETCH(QStringList, open);
         mods.ridezuz.wins = qint16(winsbefore); // the menus still show a chicken without wins
         mods.tournament = Tournament(kind);
         if (kind != 6)
@@ -327,12 +334,9 @@ private slots:
             QVERIFY(events.takeFirst().startsWith(QLatin1String("box You win! | ")));
         QCOMPARE(events, after);
         QTEST(int(mods.ridezuz.wins), "winsafter");
-        if (opens == QLatin1String("mnuuniverse"))
-            QVERIFY(menus::item(opens)->isVisible());
-        else if (!opens.isEmpty())
-            QVERIFY(menus::item(opens)->isEnabled());
-        else
-            QVERIFY(!menus::item(QStringLiteral("mnustate"))->isEnabled());
+        for (const char* gate : {"mnustate", "mnunation", "mnuworld"})
+            QCOMPARE(menus::item(QLatin1String(gate))->isEnabled(), open.contains(QLatin1String(gate)));
+        QCOMPARE(menus::item(QStringLiteral("mnuuniverse"))->isVisible(), open.contains(QStringLiteral("mnuuniverse")));
     }
 
     void endingwindow()

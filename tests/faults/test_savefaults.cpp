@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -65,6 +66,8 @@ private slots:
     {
         freshgame();
         QVERIFY(folder.isValid());
+        QDir(folder.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(folder.path()));
         qunsetenv("INJECT_SYNC");
     }
     void cleanup()
@@ -111,42 +114,77 @@ private slots:
         QCOMPARE(contents(gamefile()) == previous, !newfileinplace);
     }
 
-    // A save killed while its new file is written leaves that file beside the
-    // chicken file, and the chicken file as it was; the next save clears it.
-    void killedsaveleavesnothingforlong()
+    // A save killed while its new file is written leaves the chicken file as
+    // it was and every file of the player's beside it. Where the file system
+    // makes files without a name nothing else is left at all; elsewhere the new
+    // file is left under a name of the game's own, which the next save clears.
+    void killedsavetouchesnothingelse_data()
     {
+        QTest::addColumn<bool>("unnamed"); // the file system makes files without a name
+        QTest::newRow("files without a name") << true;
+        QTest::newRow("named new files only") << false;
+    }
+    void killedsavetouchesnothingelse()
+    {
+        QFETCH(bool, unnamed);
         const QByteArray previous = goodsave();
+        const QStringList players{"ridezuz.dat.backup", "ridezuz.dat.251224", "ridezuz.dat.mybest",
+                                  "ridezuz.dat.XXXXXX", "notes.backup",       "notes.2024v2"};
+        for (const QString& name : players) {
+            QFile file(QDir(folder.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toUtf8());
+        }
+        const QStringList before = entries(folder);
+
+        QTemporaryDir childtemp; // where the child's own scratch folders go, removed with it
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("INJECT_SYNC"), QStringLiteral("stall"));
+        if (!unnamed)
+            environment.insert(QStringLiteral("INJECT_TMPFILE"), QStringLiteral("fail"));
+        environment.insert(QStringLiteral("TMPDIR"), childtemp.path());
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(killedsave), gamefile()});
         QVERIFY(child.waitForStarted());
-        // The child stalls once its new file is written; kill it then.
-        QString leftover;
-        for (int tries = 0; tries < 300 && leftover.isEmpty(); ++tries) {
+        // The child stalls once its new file is written: it holds a file of the
+        // folder open then. Kill it there.
+        const QString opened = QStringLiteral("/proc/%1/fd").arg(child.processId());
+        bool stalled = false;
+        for (int tries = 0; tries < 300 && !stalled; ++tries) {
             QTest::qWait(50);
-            for (const QString& entry : entries(folder))
-                if (entry != QLatin1String("ridezuz.dat")
-                    && contents(QDir(folder.path()).filePath(entry)).endsWith("\r\nFalse\r\n"))
-                    leftover = entry;
+            for (const QFileInfo& descriptor : QDir(opened).entryInfoList(QDir::AllEntries | QDir::System))
+                stalled = stalled || descriptor.symLinkTarget().startsWith(folder.path() + QLatin1Char('/'));
         }
         child.kill();
         QVERIFY(child.waitForFinished());
-        QVERIFY2(!leftover.isEmpty(), "the killed save left no new file");
-        QVERIFY(leftover.startsWith(QLatin1String("ridezuz.dat.")));
-        QCOMPARE(leftover.size(), QStringLiteral("ridezuz.dat.XXXXXX").size());
-        QVERIFY(contents(QDir(folder.path()).filePath(leftover)).contains("\r\nKilled Hen\r\n"));
-        QCOMPARE(entries(folder).size(), 2);
+        QVERIFY2(stalled, "the killed save never had its new file open");
         QCOMPARE(contents(gamefile()), previous);
+        QStringList left = entries(folder);
+        for (const QString& name : before)
+            QVERIFY2(left.removeOne(name), qPrintable(name));
+        if (unnamed) {
+            QCOMPARE(left, QStringList());
+        } else {
+            QCOMPARE(left.size(), 1);
+            QVERIFY(
+                QRegularExpression(QStringLiteral("^\\.zembrolt-save-[0-9a-f]{16}\\.part$")).match(left[0]).hasMatch());
+            QVERIFY(contents(QDir(folder.path()).filePath(left[0])).contains("\r\nKilled Hen\r\n"));
+        }
+        for (const QString& name : players)
+            QCOMPARE(contents(QDir(folder.path()).filePath(name)), name.toUtf8());
 
         mods.ridezuz.name = QStringLiteral("Next Hen");
         scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
         savechicken();
         QCOMPARE(scripted().events.last(), savedbox);
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("ridezuz.dat")});
+        QCOMPARE(entries(folder), before);
         QVERIFY(contents(gamefile()).contains("\r\nNext Hen\r\n"));
+        for (const QString& name : players)
+            QCOMPARE(contents(QDir(folder.path()).filePath(name)), name.toUtf8());
+        // The killed child's own scratch folder lay in childtemp, and goes with it.
+        QVERIFY(!QDir(childtemp.path()).entryList({QStringLiteral("test_savefaults-*")}, QDir::Dirs).isEmpty());
     }
 };
 

@@ -41,14 +41,18 @@ void announce(const QString& text, const QString& title)
 void winmatch()
 {
     Ridezuz& chicken = mods.ridezuz;
-    chicken.wins = qint16(chicken.wins + 1);
+    chicken.wins = clamp16(chicken.wins + 1);
     const Prize prize = prizeof(mods.tournament);
     if (mods.tournament != Tournament::universe)
         tell(QStringLiteral("You got ") + QString::number(prize.money) + QStringLiteral(" bucks and ")
                  + QString::number(prize.points) + QStringLiteral(" point(s) for winning!"),
              QStringLiteral("You win!"));
-    chicken.money = qint16(chicken.money + prize.money);
-    chicken.points = qint16(chicken.points + prize.points);
+    chicken.money = clamp16(chicken.money + prize.money);
+    chicken.points = clamp16(chicken.points + prize.points);
+    // Every tournament these wins reach is open, as a load opens them: wins
+    // set in the trainer open theirs at the next won match. Only the exact
+    // counts are announced.
+    unlockmenus();
     checkstats();
 
     for (const WinGate& gate : wingates)

@@ -162,10 +162,10 @@ void frmstatus::cmd_click(int index)
     if (!ask(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?")))
         return;
     Ridezuz& r = mods.ridezuz;
-    r.behavior = qint16(r.behavior - 1);
-    r.points = qint16(r.points - 1);
+    r.behavior = clamp16(r.behavior - 1);
+    r.points = clamp16(r.points - 1);
     qint16* const stats[4] = {nullptr, &r.attack, &r.defense, &r.speed};
-    *stats[index] = qint16(*stats[index] + 1);
+    *stats[index] = clamp16(*stats[index] + 1);
     checkstats();
     showstats();
 }

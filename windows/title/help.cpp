@@ -9,6 +9,8 @@
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The help page opens in the desktop's program for it; the main window makes way.
@@ -18,8 +20,9 @@ void howtoplay()
         main->showMinimized();
     apppath();
     mods.gamepath = shortpath(mods.gamepath + QStringLiteral("readme.htm"));
-    // A missing page leaves nothing to open.
-    if (mods.gamepath.isEmpty() || !platform().opendocument(mods.gamepath))
+    // A missing page leaves nothing to open. Only a regular file is offered to
+    // the browser: a pipe or a device in the page's place would hold it up.
+    if (mods.gamepath.isEmpty() || !QFileInfo(mods.gamepath).isFile() || !platform().opendocument(mods.gamepath))
         tell(QStringLiteral("Unable to run the command, either the file was not found or your probably "
                             "using WindowsNT"),
              QString());

@@ -86,7 +86,7 @@ bool canpay(qint16 price)
 
 void pay(qint16 price)
 {
-    mods.ridezuz.money = qint16(mods.ridezuz.money - price);
+    mods.ridezuz.money = clamp16(mods.ridezuz.money - price);
 }
 
 // Any weapon replaces the one the chicken has, dearer or cheaper; the same
@@ -107,7 +107,7 @@ void eatsnack(const Snack& row)
     if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
-    r.hp = qint16(r.hp + row.amount);
+    r.hp = clamp16(r.hp + row.amount);
     pay(row.price);
     checkstats();
 }
@@ -125,7 +125,7 @@ void eatbar(const Snack& row)
     if (!canpay(row.price))
         return;
     pay(row.price);
-    r.maxhp = qint16(r.maxhp + row.amount);
+    r.maxhp = clamp16(r.maxhp + row.amount);
     checkstats();
 }
 

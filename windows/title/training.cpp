@@ -39,10 +39,10 @@ void train(const Training& training)
     // The effect comes only once the window has gone; three times in four it works.
     const int roll = rndint(1, 100);
     Ridezuz& r = mods.ridezuz;
-    r.hp = qint16(r.hp - training.loss);
+    r.hp = clamp16(r.hp - training.loss);
     tell(QStringLiteral("You hit your chicken!  Now he's hurt."), QStringLiteral("Ridezuz HP Down"));
     if (roll > 25) {
-        r.behavior = qint16(r.behavior + training.gain);
+        r.behavior = clamp16(r.behavior + training.gain);
         tell(QString::fromLatin1(training.success), QString::fromLatin1(training.successtitle));
     }
     checkstats();

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,19 @@ public:
             painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
             painter->restore();
         }
+    }
+};
+
+// The name box cleans what is typed or pasted as every name is cleaned; above
+// all, a character that its length limit would cut in two is left out whole.
+class namevalidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        pos = int(cleanname(input.left(pos)).size());
+        input = cleanname(input);
+        return Acceptable;
     }
 };
 
@@ -173,6 +187,7 @@ frmtrainer::frmtrainer()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(px(1800), px(3120), px(1215), px(285));
     Text1->setFont(arial(8.25));
+    Text1->setValidator(new namevalidator(Text1));
     plaincolours(Text1);
     menukeysfirst(this);
 
@@ -203,8 +218,15 @@ void frmtrainer::load()
     // Typing stops at 20 characters. A longer name from New Game is shown whole
     // and can be shortened, but nothing can be typed until it is under 20.
     Text1->setMaxLength(std::max<int>(20, r.name.size()));
-    connect(Text1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Text1->setMaxLength(std::max<int>(20, text.size())); });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // A new limit sets the text again, which would put the cursor at the end.
+        const int limit = std::max<int>(20, text.size());
+        if (Text1->maxLength() == limit)
+            return;
+        const int cursor = Text1->cursorPosition();
+        Text1->setMaxLength(limit);
+        Text1->setCursorPosition(cursor);
+    });
     Text1->setText(r.name);
     nameaccessibly(this);
 }
