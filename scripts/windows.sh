@@ -29,8 +29,10 @@ version_of() { dpkg-query -W -f='${Version}' "$1"; }
 stamp() { printf '[windows %(%H:%M:%S)T] %s\n' -1 "$*"; }
 
 install_tools() {
-  local packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis zip unzip dpkg-dev
-                  fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick)
+  # Wine's X11 driver draws and takes input through these X libraries, which
+  # it only recommends.
+  local packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis zip dpkg-dev
+                  libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libgl1)
   local missing=() p
   for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -74,9 +76,7 @@ add_source_entry() {
 
 # Qt base cross-built with the options the game needs; the folder's name holds
 # every version that goes into it, so a new Qt, compiler or recipe builds anew.
-qt_recipe=1
-qt_version=$(version_of qt6-base-dev 2>/dev/null || true)
-mingw_version=$(version_of g++-mingw-w64-x86-64-posix 2>/dev/null || true)
+qt_recipe=2
 qt_prefix() { echo "$cache/qtbase-${qt_version}-mingw-${mingw_version}-r${qt_recipe}"; }
 
 build_qt() {
@@ -91,8 +91,10 @@ build_qt() {
   rm -rf "$work" "$prefix"
   mkdir -p "$work"
   stamp "fetching qt6-base $qt_version"
-  (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" 2>&1 | grep -v sandbox || true)
-  (cd "$work" && dpkg-source -x ./*.dsc src >/dev/null)
+  # apt checks the files against the archive's signed index; dpkg-source has no
+  # key of its own to check the maintainer's signature with.
+  (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" 2>&1 | grep -v -e sandbox -e '^gpgv' || true)
+  (cd "$work" && dpkg-source -x ./*.dsc src >dpkg-source.log 2>&1) || { tail "$work/dpkg-source.log"; return 1; }
   stamp "configuring Qt ($jobs jobs)"
   local started=$SECONDS
   cmake -S "$work/src" -B "$work/build" -G Ninja \
@@ -107,11 +109,103 @@ build_qt() {
   stamp "building Qt"
   cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; return 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; return 1; }
+  # What a shipped game must carry about the Qt it holds: its licences, the
+  # licences of what Qt bundles (Debian's copyright file lists them), and where
+  # its source is.
+  mkdir -p "$prefix/licenses/qtbase"
+  cp -r "$work/src/LICENSES/." "$prefix/licenses/qtbase/"
+  cp "$work/src/debian/copyright" "$prefix/licenses/qtbase/debian-copyright.txt"
+  cat >"$prefix/licenses/qtbase/SOURCE.txt" <<EOT
+Qt base $qt_version, built for 64-bit Windows from Debian's source package
+qt6-base, version $qt_version (with Debian's patches), with MinGW-w64 GCC
+$mingw_version. Get the source with: apt-get source qt6-base=$qt_version
+(Debian 12, https://deb.debian.org/debian/pool/main/q/qt6-base/).
+It is used under the GNU Lesser General Public License version 3 (LGPL-3.0-only.txt).
+EOT
   stamp "Qt built in $((SECONDS - started)) s"
   touch "$prefix/.complete"
   rm -rf "$work"
 }
 
+build=$root/build-windows
+dist=$build/dist
+version=$(sed -n 's/^project(zembrolt VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+build_game() {
+  local started=$SECONDS
+  stamp "building the game and its tests ($jobs jobs)"
+  mkdir -p "$build"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$(qt_prefix)" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DZEMBROLT_TESTS=ON >"$build/configure.log" 2>&1 || { tail -30 "$build/configure.log"; return 1; }
+  cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1 || { grep -B2 -A12 -m3 'error\|FAILED' "$build/build.log"; return 1; }
+  stamp "game built in $((SECONDS - started)) s"
+}
+
+# The Linux game: the real-window test trades chicken files with it. The same
+# build folder as scripts/test.sh's, so that one is reused when it is there.
+build_linux_game() {
+  stamp "building the Linux game"
+  cmake -S "$root" -B "$root/build-test" -G Ninja -DZEMBROLT_TESTS=ON >/dev/null
+  cmake --build "$root/build-test" -j "$jobs" --target zembrolt gamedata >/dev/null
+}
+
+test_game() {
+  local started=$SECONDS
+  # The prefix is made once before the tests, which then share it.
+  export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+  stamp "running the tests under Wine"
+  (cd "$build" && ctest --output-on-failure -j "$jobs")
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  unset WINEPREFIX
+  stamp "the installed game under Wine and Xvfb"
+  bash "$root/tests/windows/installed.sh" "$dist/zembrolt-$version-setup.exe" "$root/build-test/zembrolt" \
+    "$build/artefacts"
+  stamp "tests under Wine took $((SECONDS - started)) s"
+}
+
+# The game folder staged from the build, then the installer and the zip made
+# from it; both lists of the installer come from the staged folder itself.
+package_game() {
+  local stage lists
+  stage=$build/stage/Zembrolt
+  lists=$build/stage
+  rm -rf "$build/stage" "$dist"
+  mkdir -p "$dist"
+  cmake --install "$build" --prefix "$stage" >/dev/null
+  # The compiler's runtime and Qt come with their symbols; a player needs none.
+  find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec ${triple}-strip --strip-unneeded {} +
+  (
+    cd "$stage"
+    find . -type d | sort | sed 's|^\./\?||' | while read -r folder; do
+      printf 'SetOutPath "$INSTDIR%s"\n' "${folder:+\\${folder//\//\\}}"
+      find "./$folder" -maxdepth 1 -type f | sort | while read -r file; do
+        printf 'File "%s"\n' "$stage/${file#./}"
+      done
+    done >"$lists/files.nsh"
+    find . -type f | sort -r | sed 's|^\./||; s|/|\\|g; s|^\(.*\)$|Delete "$INSTDIR\\\1"|' >"$lists/unfiles.nsh"
+    find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^\(.*\)$|RMDir "$INSTDIR\\\1"|' \
+      >>"$lists/unfiles.nsh"
+  )
+  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$root/packaging/windows/zembrolt.ico" \
+    -DFILES="$lists/files.nsh" -DUNFILES="$lists/unfiles.nsh" -DOUTFILE="$dist/zembrolt-$version-setup.exe" \
+    "$root/packaging/windows/zembrolt.nsi"
+  (cd "$build/stage" && zip -q -r -X "$dist/zembrolt-$version-windows.zip" Zembrolt)
+  stamp "made $(cd "$dist" && ls)"
+}
+
+# The Linux build's own packages first (its Qt's host tools build the Windows
+# Qt; the real-window test plays the Linux game too).
+"$root/scripts/install-deps.sh"
 install_tools
+qt_version=$(version_of qt6-base-dev)
+mingw_version=$(version_of g++-mingw-w64-x86-64-posix)
 build_qt
 [ "$mode" = --qt ] && exit 0
+build_game
+package_game
+[ "$mode" = --build ] && exit 0
+build_linux_game
+test_game
