@@ -1,9 +1,12 @@
 #include "core/menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -89,10 +92,30 @@ const Row rows[] = {
     {"mnuhowtogettrainer", "&Use Trainer", "F3", "mnuhelp", Kind::item, disabled},
 };
 
+// Menus draw a check mark on a checked item only: a weapon, armour or skill
+// the chicken does not have, or Sounds when off, shows no empty box, so no item
+// looks like a toggle.
+class marksonly : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+            QStyleOptionMenuItem plain(*item);
+            plain.checkType = QStyleOptionMenuItem::NotCheckable;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 struct Tree {
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
     QList<QMenu*> top;
+    marksonly* style = nullptr;
 };
 
 Tree* tree = nullptr;
@@ -100,6 +123,14 @@ Tree* tree = nullptr;
 void build()
 {
     tree = new Tree;
+    tree->style = new marksonly;
+    // Every item under a top-level menu, submenus and their items included, is
+    // in that menu's group, which follows the menu's own enabled state: an item
+    // of a locked menu is not enabled for any caller (a click, a key, a screen
+    // reader, a trigger from code), and takes back its own state when the menu
+    // opens again.
+    QHash<QString, QActionGroup*> groups;
+    QHash<QString, QString> topof;
     for (const Row& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QMenu* parent = row.parent ? tree->menus.value(QString::fromLatin1(row.parent)) : nullptr;
@@ -107,12 +138,18 @@ void build()
         if (row.kind == Kind::menu) {
             auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
             menu->setObjectName(name);
+            menu->setStyle(tree->style);
             tree->menus.insert(name, menu);
             action = menu->menuAction();
-            if (parent)
+            if (parent) {
                 parent->addMenu(menu);
-            else
+            } else {
                 tree->top.append(menu);
+                auto* group = new QActionGroup(menu);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+                QObject::connect(action, &QAction::enabledChanged, group, &QActionGroup::setEnabled);
+                groups.insert(name, group);
+            }
         } else if (row.kind == Kind::separator) {
             action = parent->addSeparator();
         } else {
@@ -127,6 +164,11 @@ void build()
         }
         action->setObjectName(name);
         tree->items.insert(name, action);
+        // Rows come after their parents, so the parent's top-level menu is known.
+        const QString top = row.parent ? topof.value(QString::fromLatin1(row.parent)) : name;
+        topof.insert(name, top);
+        if (row.parent && row.kind != Kind::separator)
+            groups.value(top)->addAction(action);
     }
     menus::reset();
 }

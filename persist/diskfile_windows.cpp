@@ -1,5 +1,7 @@
 #include "persist/diskfile.h"
 
+#include "platform/datafile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,32 +25,6 @@ const QString newfilesuffix = QStringLiteral(".zembrolt-saving");
 std::wstring native(const QString& path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
-}
-
-const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
-
-// Names Windows gives to devices in every folder (CON, NUL, COM1, ...), with or
-// without an extension, and paths into the device or pipe namespaces.
-bool devicename(const QString& path)
-{
-    const QString clean = QDir::fromNativeSeparators(path);
-    if (clean.startsWith(QStringLiteral("//./")) || clean.startsWith(QStringLiteral("//?/")))
-        return true;
-    QString stem = clean.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    if (stem.endsWith(QLatin1Char(':')))
-        stem.chop(1);
-    for (const char* device : devices)
-        if (stem == QLatin1String(device))
-            return true;
-    return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))
-           && stem[3].isDigit();
-}
-
-bool regularfile(HANDLE file)
-{
-    BY_HANDLE_FILE_INFORMATION info{};
-    return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info)
-           && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool writeall(HANDLE file, const QByteArray& bytes)
@@ -91,7 +67,7 @@ bool replacefile(const QString& path, const QByteArray& bytes)
     HANDLE file = CreateFileW(newpath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    bool written = regularfile(file) && writeall(file, bytes) && FlushFileBuffers(file);
+    bool written = writeall(file, bytes) && FlushFileBuffers(file);
     written = CloseHandle(file) && written;
     if (!written
         || !MoveFileExW(newpath.c_str(), finalpath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -103,25 +79,9 @@ bool replacefile(const QString& path, const QByteArray& bytes)
 
 bool openregularfile(const QString& path, QFile& file)
 {
-    if (path.isEmpty() || devicename(path))
+    const int descriptor = openregular(path);
+    if (descriptor < 0)
         return false;
-    const DWORD attributes = GetFileAttributesW(native(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return false;
-    HANDLE handle =
-        CreateFileW(native(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    if (!regularfile(handle)) {
-        CloseHandle(handle);
-        return false;
-    }
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
-    if (descriptor < 0) {
-        CloseHandle(handle);
-        return false;
-    }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         _close(descriptor);
         return false;

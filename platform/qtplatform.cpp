@@ -1,6 +1,7 @@
 #include "platform/qtplatform.h"
 
 #include "platform/desktop.h"
+#include "platform/waveloader.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,10 +10,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTime>
@@ -112,6 +114,9 @@ QString QtPlatform::inputbox(const QString& prompt, const QString& title, const 
     box.setWindowTitle(plaintitle(title));
     box.setLabelText(Qt::convertFromPlainText(prompt));
     box.setTextValue(defaulttext);
+    // A screen reader reads the prompt as written, not the markup that shows it.
+    box.findChild<QLabel*>()->setAccessibleName(prompt);
+    box.findChild<QLineEdit*>()->setAccessibleName(prompt);
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();
@@ -144,9 +149,17 @@ QString QtPlatform::openfilename(const QString& title, const QString& filename)
     return choosefile(QFileDialog::AcceptOpen, title, filename);
 }
 
+const QByteArray& QtPlatform::cue(const QString& path)
+{
+    auto found = cues.constFind(path);
+    if (found == cues.constEnd())
+        found = cues.insert(path, loadwave(path));
+    return *found;
+}
+
 void QtPlatform::playwave(const QString& path)
 {
-    mixer.play(path);
+    player.play(cue(path));
 }
 
 bool QtPlatform::opendocument(const QString& path)
@@ -202,26 +215,8 @@ QString QtPlatform::datafolder()
     return program.path();
 }
 
-QString QtPlatform::playerfolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-bool QtPlatform::anotherinstance()
-{
-    if (lock.held())
-        return false; // this copy holds the lock (the splash shows again after About)
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    // Only a running copy that holds the lock refuses this one; a lock that
-    // cannot be made at all (a full or read-only folder) lets the game start.
-    return lock.take(folder) == InstanceLock::Outcome::heldbyanother;
-}
-
 void QtPlatform::endprogram()
 {
-    mixer.close();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -229,5 +224,5 @@ void QtPlatform::endprogram()
 void QtPlatform::preloadsounds(const QStringList& paths)
 {
     for (const QString& path : paths)
-        mixer.preload(path);
+        cue(path);
 }

@@ -138,15 +138,16 @@ build_game() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$(qt_prefix)" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DZEMBROLT_TESTS=ON >"$build/configure.log" 2>&1 || { tail -30 "$build/configure.log"; return 1; }
+    -DZEMBROLT_DRAWN_PICTURES="$root/build-test/drawn" -DZEMBROLT_TESTS=ON >"$build/configure.log" 2>&1 || { tail -30 "$build/configure.log"; return 1; }
   cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1 || { grep -B2 -A12 -m3 'error\|FAILED' "$build/build.log"; return 1; }
   stamp "game built in $((SECONDS - started)) s"
 }
 
-# The Linux game: the real-window test trades chicken files with it. The same
-# build folder as scripts/test.sh's, so that one is reused when it is there.
+# The Linux game: it draws the pictures that the Windows game ships as they
+# are, and the real-window test trades chicken files with it. The same build
+# folder as scripts/test.sh's, so that one is reused when it is there.
 build_linux_game() {
-  stamp "building the Linux game"
+  stamp "building the Linux game and its pictures"
   cmake -S "$root" -B "$root/build-test" -G Ninja -DZEMBROLT_TESTS=ON >/dev/null
   cmake --build "$root/build-test" -j "$jobs" --target zembrolt gamedata >/dev/null
 }
@@ -204,8 +205,8 @@ qt_version=$(version_of qt6-base-dev)
 mingw_version=$(version_of g++-mingw-w64-x86-64-posix)
 build_qt
 [ "$mode" = --qt ] && exit 0
+build_linux_game
 build_game
 package_game
 [ "$mode" = --build ] && exit 0
-build_linux_game
 test_game

@@ -6,16 +6,42 @@
 #include <QFileInfo>
 #include <QTest>
 
+namespace {
+
+// A file or folder of the game's put into the scratch game folder: linked, or
+// on Windows, where a link is a shortcut only the shell follows, copied.
+void placeinfolder(const QFileInfo& entry, const QString& place)
+{
+#ifdef Q_OS_WIN
+    if (!entry.isDir()) {
+        QFile::copy(entry.absoluteFilePath(), place);
+        return;
+    }
+    QDir().mkpath(place);
+    for (const QFileInfo& inner : QDir(entry.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        placeinfolder(inner, QDir(place).filePath(inner.fileName()));
+#else
+    QFile::link(entry.absoluteFilePath(), place);
+#endif
+}
+
+} // namespace
+
 ScriptedPlatform::ScriptedPlatform()
 {
     folder = QDir(scratch.path()).filePath(QStringLiteral("game"));
     QDir().mkpath(folder);
     player = QDir(scratch.path()).filePath(QStringLiteral("home/.local/share/zembrolt"));
-    // The game's pictures and sounds beside the "program", as in a game folder.
-    const QString data = qEnvironmentVariable("ZEMBROLT_DATA");
-    if (!data.isEmpty())
-        for (const QFileInfo& entry : QDir(data).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            QFile::link(entry.absoluteFilePath(), QDir(folder).filePath(entry.fileName()));
+    // The game's drawn pictures and its sounds beside the "program", as in a
+    // game folder (a name already there is kept: the drawn portraits, not
+    // their sources).
+    for (const char* variable : {"ZEMBROLT_PICTURES", "ZEMBROLT_DATA"}) {
+        const QString data = qEnvironmentVariable(variable);
+        if (!data.isEmpty())
+            for (const QFileInfo& entry : QDir(data).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                if (!QFileInfo::exists(QDir(folder).filePath(entry.fileName())))
+                    placeinfolder(entry, QDir(folder).filePath(entry.fileName()));
+    }
     reset();
 }
 

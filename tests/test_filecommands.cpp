@@ -327,6 +327,33 @@ private slots:
         QFile::remove(blocker);
         QVERIFY(!QFileInfo::exists(gamefile())); // nor is the game folder written instead
     }
+
+    // With no home to keep the player's folder in, Save Game is the save error
+    // and Load Game the load error; nothing is written or read elsewhere (the
+    // working folder, the root).
+    void nohomenoplayersfolder()
+    {
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki"));
+        QTemporaryDir working;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(working.path());
+        const QString player = scripted().player;
+        scripted().player.clear();
+        scripted().answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        scripted().player = player;
+        QDir::setCurrent(previous);
+        QCOMPARE(scripted().events.filter(QStringLiteral("box Error")),
+                 QStringList({QStringLiteral("box Error | An error has occured saving the file."),
+                              QStringLiteral("box Error | An error has occured loading the file.")}));
+        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki"));
+    }
 };
 
 ZEMBROLT_TEST_MAIN(FileCommandsTest)

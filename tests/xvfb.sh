@@ -14,7 +14,7 @@ start_xvfb() {
   # keeps it up between one game ending and the next starting.
   local numberfile
   numberfile=$(mktemp)
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 9>"$numberfile" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$numberfile" ]; then
@@ -37,7 +37,7 @@ start_session() {
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_DATA_HOME="$scratch/data"
-  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  export ZEMBROLT_AUDIO=${ZEMBROLT_AUDIO:-null}
   start_xvfb
 }
 
@@ -134,8 +134,8 @@ new_chicken() {
   wait_gone "Status for: $name" 5 || fail "the status window stayed"
 }
 
-# How many loud samples a run wrote through SDL's disk driver (SDL_AUDIODRIVER=disk,
-# SDL_DISKAUDIOFILE): the game plays 16-bit samples in the machine's byte order.
+# How many loud samples a run wrote to a file output (ZEMBROLT_AUDIO=<path>): the
+# game plays 16-bit samples in the machine's byte order.
 loud_samples() {
   od -An -v -t d2 -w2 "$1" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'
 }
@@ -164,7 +164,7 @@ passcode=${ZEMBROLT_PASSCODE:-QB7461 UP HERE}
 game_folder() {
   folder=$scratch/game
   mkdir "$folder"
-  cp -r "$build"/*.wav "$build"/*.svg "$build"/portraits "$folder"/
+  cp -r "$build"/*.wav "$build"/*.png "$build"/portraits "$folder"/
   [ "${1:-}" = without-help ] || cp "$build"/readme.htm "$folder"/
   cp "$program" "$folder/zembrolt"
   save=$XDG_DATA_HOME/zembrolt/ridezuz.dat

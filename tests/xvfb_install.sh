@@ -31,9 +31,10 @@ grep -qx 'Categories=Game;StrategyGame;' "$entry" || fail "the entry is not in t
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 for file in "icons/hicolor/256x256/apps/$id.png" "icons/hicolor/scalable/apps/$id.svg" \
             "metainfo/$id.metainfo.xml" man/man6/zembrolt.6 \
-            zembrolt/readme.htm zembrolt/1.wav zembrolt/a.wav zembrolt/title.svg zembrolt/portraits/15.svg; do
+            zembrolt/readme.htm zembrolt/1.wav zembrolt/a.wav zembrolt/title@2x.png zembrolt/portraits/15@4x.png zembrolt/icon-32.png; do
   [ -f "$prefix/share/$file" ] || fail "share/$file is not installed"
 done
+[ -z "$(find "$prefix/share/zembrolt" -name '*.svg')" ] || fail "the game's pictures are installed as SVG, not as drawn"
 grep -q '<release version="2.15"' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo names another release"
 [ -x "$prefix/bin/zembrolt" ] || fail "no zembrolt command"
 [ "$("$prefix/bin/zembrolt" --version)" = "zembrolt 2.15" ] || fail "--version does not print the version"
@@ -58,7 +59,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 sounded=$home/sounded.raw
 start_installed() {
   (cd / && exec "${player[@]}" env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$scratch/player-runtime" \
-      PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sounded" $exec_line) &
+      PATH="$prefix/bin:$PATH" ZEMBROLT_AUDIO="$sounded" $exec_line) &
   game=$!
   main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the installed game did not start"
 }

@@ -1,13 +1,14 @@
 #include "windows/pictures.h"
 
-#include "core/mods.h"
 #include "core/subs.h"
+#include "persist/diskfile.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,40 +35,56 @@ const char* const portraitdescriptions[16] = {
     "black armoured bird with burning eyes",
 };
 
+// The sizes an icon is drawn at.
+const int iconsizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The game folder's file, read only when it is a regular file: a pipe, a
+// device or a folder in its place gives an empty picture at once.
+QImage readpicture(const QString& file)
+{
+    QFile opened;
+    if (!openregularfile(gamefolder() + file, opened))
+        return QImage();
+    QImageReader reader(&opened, "png");
+    return reader.read();
+}
+
 } // namespace
 
-QPixmap drawnpicture(const QString& file, QSize size)
+QPixmap loadpicture(const QString& name)
 {
-    apppath();
-    QSvgRenderer renderer(mods.gamepath + file);
-    QPixmap pixmap;
-    if (renderer.isValid()) {
-        const qreal ratio = std::max<qreal>(2.0, std::ceil(qApp->devicePixelRatio()));
-        pixmap = QPixmap(size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    // A screen at 1x shows the picture drawn at 2x, scaled down where it is
+    // shown, as it always has; beyond 4x, the 4x picture is scaled up.
+    const int scale = std::clamp(int(std::ceil(qApp->devicePixelRatio())), 2, 4);
+    QPixmap pixmap = QPixmap::fromImage(readpicture(name + QStringLiteral("@%1x.png").arg(scale)));
+    pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
 
-QPixmap gamepicture(const QString& file, QSize size)
+QPixmap gamepicture(const QString& name)
 {
-    const QString key =
-        file + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
-    auto found = decoded.constFind(key);
+    auto found = decoded.constFind(name);
     if (found == decoded.constEnd())
-        found = decoded.insert(key, drawnpicture(file, size));
+        found = decoded.insert(name, loadpicture(name));
     return *found;
+}
+
+QIcon windowicon()
+{
+    QIcon icon;
+    for (const int size : iconsizes) {
+        const QImage image = readpicture(QStringLiteral("icon-%1.png").arg(size));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 QPixmap portraitpicture(int index)
 {
     if (index < 0 || index > 15)
         return QPixmap();
-    return gamepicture(QStringLiteral("portraits/%1.svg").arg(index), QSize(50, 50));
+    return gamepicture(QStringLiteral("portraits/%1").arg(index));
 }
 
 QString portraitdescription(int index)

@@ -1,19 +1,24 @@
 #pragma once
-// The game's pictures, drawn from the vector files in the game folder, sharp on
-// any screen.
+// The game's pictures, drawn at build time at twice, three and four times
+// their size ("title@2x.png" beside "title@3x.png" in the game folder), sharp
+// on any screen.
 
+#include <QIcon>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 
-// The picture in the game folder file at the given logical size; an empty
-// picture when the file is missing. Drawn once and kept for the whole run.
-QPixmap gamepicture(const QString& file, QSize size);
+// The picture name ("title", "portraits/3") of the game folder, in the file
+// drawn for the screen's scale; an empty picture when that file is missing or
+// is not a regular file. Loaded once and kept for the whole run.
+QPixmap gamepicture(const QString& name);
 
-// The same picture drawn afresh and kept by no one but its window: for the
+// The same picture loaded afresh and kept by no one but its window: for the
 // splash, shown at the start and after About, whose pictures would otherwise
 // outlive it for the rest of the run.
-QPixmap drawnpicture(const QString& file, QSize size);
+QPixmap loadpicture(const QString& name);
+
+// The program's icon, at every size drawn of it.
+QIcon windowicon();
 
 // Portrait 0..15 of the portrait set, 50 x 50; an empty picture for any other index.
 QPixmap portraitpicture(int index);

@@ -45,7 +45,7 @@ frmend::frmend()
     Picture1 = picturebox(this, QStringLiteral("Picture1"), twipsrect(2040, 2160, 495, 495));
     Picture1->setScaledContents(false); // the 32 x 32 trophy sits in the middle, unscaled
     Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(gamepicture(QStringLiteral("trophy.svg"), QSize(32, 32)));
+    Picture1->setPixmap(gamepicture(QStringLiteral("trophy")));
 
     QFont bold = windowfont;
     bold.setBold(true);
@@ -64,6 +64,8 @@ frmend::frmend()
 void frmend::load()
 {
     Label2->setText(mods.ridezuz.name);
+    // Read with the window's other texts when it opens.
+    Label2->setAccessibleName(QStringLiteral("Trophy won by ") + mods.ridezuz.name);
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();
     Label2->adjustSize();

@@ -36,13 +36,13 @@ frmquennick::frmquennick()
     auto* pic = new QLabel(this);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setGeometry(0, 0, px(5970), px(1170));
-    pic->setPixmap(drawnpicture(QStringLiteral("splash.svg"), pic->size()));
+    pic->setPixmap(loadpicture(QStringLiteral("splash")));
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(px(120), px(240), px(600), px(585));
     Image1->setScaledContents(true);
-    Image1->setPixmap(drawnpicture(QStringLiteral("emblem.svg"), Image1->size()));
+    Image1->setPixmap(loadpicture(QStringLiteral("emblem")));
 
     QLabel* Label2 = label(this, "Label2", QStringLiteral("Zembrolt"), 20.25, false, 840, 240);
     Label2->resize(px(4575), px(495));

@@ -15,10 +15,13 @@ constexpr QLatin1String chickenfile("ridezuz.dat");
 
 // Save Game writes the chicken file in the player's own folder (an installed
 // game folder is not the player's to write), made here on the first save. A
-// folder that cannot be made shows up as the save's own error.
+// folder that cannot be made, or none at all (no home), shows up as the save's
+// own error.
 QString savefile()
 {
     const QString folder = platform().playerfolder();
+    if (folder.isEmpty())
+        return QString();
     QDir().mkpath(folder);
     return QDir(folder).filePath(chickenfile);
 }
@@ -28,7 +31,8 @@ QString savefile()
 // upgrade loses no chicken.
 QString loadfile()
 {
-    const QString file = QDir(platform().playerfolder()).filePath(chickenfile);
+    const QString folder = platform().playerfolder();
+    const QString file = folder.isEmpty() ? QString() : QDir(folder).filePath(chickenfile);
     if (QFileInfo::exists(file))
         return file;
     const QString left = gamefolder() + chickenfile;
@@ -51,14 +55,17 @@ struct FileCommand {
     const char* prompt;
     const char* title;
     QString (*path)();
+    bool chosen; // the player picks the file: no path is Cancel
     void (*work)();
 };
 
 const FileCommand rows[] = {
-    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, savechicken},
-    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, loadchicken},
-    {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, savechicken},
-    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile, loadchicken},
+    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, false, savechicken},
+    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, false, loadchicken},
+    {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, true,
+     savechicken},
+    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile, true,
+     loadchicken},
 };
 
 void run(const FileCommand& command)
@@ -67,7 +74,7 @@ void run(const FileCommand& command)
     if (!ask(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title)))
         return;
     const QString path = command.path();
-    if (path.isEmpty())
+    if (path.isEmpty() && command.chosen)
         return;
     mods.gamepath = path;
     command.work();
