@@ -82,6 +82,10 @@ qt_prefix() { echo "$cache/qtbase-${qt_version}-mingw-${mingw_version}-r${qt_rec
 build_qt() {
   local prefix
   prefix=$(qt_prefix)
+  mkdir -p "$cache"
+  # One build at a time: another run waits, then finds the cache filled.
+  exec 8>"$cache/.lock"
+  flock 8
   if [ -f "$prefix/.complete" ]; then
     stamp "Qt from the cache: $prefix"
     return 0
