@@ -1,5 +1,7 @@
 #include "core/menus.h"
 
+#include "core/equipment.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QHash>
@@ -15,7 +17,7 @@ enum Design { normal = 0, checked = 1, disabled = 2, marked = 4 };
 
 struct Row {
     const char* name;
-    const char* caption;
+    const char* caption; // null for a weapon or an armour: the store's table gives it
     const char* shortcut;
     const char* parent; // null for a top-level menu
     Kind kind;
@@ -52,19 +54,19 @@ const Row rows[] = {
 
     {"mnustore", "&Store", "", nullptr, Kind::menu, normal},
     {"mnuweapons", "&Weapons", "", "mnustore", Kind::menu, normal},
-    {"mnuwoodclaw", "&Wooden Claws ($100)", "", "mnuweapons", Kind::item, marked},
-    {"mnucopperclaw", "&Copper Claws ($400)", "", "mnuweapons", Kind::item, marked},
-    {"mnusilverclaw", "&Silver Claws ($1000)", "", "mnuweapons", Kind::item, marked},
-    {"mnugoldclaw", "&Golden Claws ($2500)", "", "mnuweapons", Kind::item, marked},
-    {"mnudiamondclaw", "&Diamond Claws ($6000)", "", "mnuweapons", Kind::item, marked},
-    {"mnudragonclaw", "&Dragon Claws ($9500)", "", "mnuweapons", Kind::item, marked},
+    {"mnuwoodclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnucopperclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnusilverclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnugoldclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnudiamondclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnudragonclaw", nullptr, "", "mnuweapons", Kind::item, marked},
     {"mnuarmor", "&Armor", "", "mnustore", Kind::menu, normal},
-    {"mnucloth", "&Cloth ($100)", "", "mnuarmor", Kind::item, marked},
-    {"mnurubber", "&Rubber ($400)", "", "mnuarmor", Kind::item, marked},
-    {"mnuleather", "&Leather ($1000)", "", "mnuarmor", Kind::item, marked},
-    {"mnuhard", "&Hard Leather ($2500)", "", "mnuarmor", Kind::item, marked},
-    {"mnudiamond", "&Diamond ($6000)", "", "mnuarmor", Kind::item, marked},
-    {"mnudragonscales", "&Dragon Scales ($9500)", "", "mnuarmor", Kind::item, marked},
+    {"mnucloth", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnurubber", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnuleather", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnuhard", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnudiamond", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnudragonscales", nullptr, "", "mnuarmor", Kind::item, marked},
     {"mnu8787", "-", "", "mnustore", Kind::separator, normal},
     {"mnusnacks", "&Snacks", "", "mnustore", Kind::menu, normal},
     {"mnugummybears", "&Gummy Bears ($20)", "", "mnusnacks", Kind::item, normal},
@@ -111,6 +113,18 @@ public:
     }
 };
 
+// A weapon's or an armour's caption, made from the store's table.
+QString equipmentcaption(const QString& item)
+{
+    for (const Equipment& row : weapons)
+        if (item == QLatin1String(row.item))
+            return caption(row);
+    for (const Equipment& row : armors)
+        if (item == QLatin1String(row.item))
+            return caption(row);
+    return QString();
+}
+
 struct Tree {
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
@@ -153,7 +167,7 @@ void build()
         } else if (row.kind == Kind::separator) {
             action = parent->addSeparator();
         } else {
-            action = parent->addAction(QString::fromLatin1(row.caption));
+            action = parent->addAction(row.caption ? QString::fromLatin1(row.caption) : equipmentcaption(name));
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
             if (row.design & marked) {
                 action->setCheckable(true);

@@ -232,13 +232,24 @@ double QtPlatform::random()
 QString QtPlatform::datafolder()
 {
     // Installed, the data lies where the install put it relative to the program
-    // (bin/../share/zembrolt), so a prefix chosen at install time, a staged or a
-    // moved tree all work; a build folder has the data beside the program.
+    // (bin/../share/games/zembrolt), so a prefix chosen at install time, a staged
+    // or a moved tree all work; a build folder has the data beside the program.
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return program.path();
+}
+
+QString QtPlatform::earlierdatafolder()
+{
+    // An installed game's earlier data folder, bin/../share/zembrolt; a build
+    // folder has none.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString earlier = program.filePath(QStringLiteral(ZEMBROLT_EARLIER_DATA));
+    if (!QFileInfo(program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA))).isDir() || !QFileInfo(earlier).isDir())
+        return QString();
+    return QDir::cleanPath(earlier);
 }
 
 namespace {

@@ -38,6 +38,7 @@ public:
     double random() override;
     QString datafolder() override;
     QString playerfolder() override;
+    QString earlierdatafolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 

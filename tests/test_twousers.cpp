@@ -6,7 +6,7 @@
 
 #include "harness.h"
 
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "platform/qtplatform.h"
 
 #include <QDir>

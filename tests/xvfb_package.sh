@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package (lintian must pass it), unpacks it into a scratch
 # root and starts the game from there: it finds its data in the package's
-# /usr/share/zembrolt from /usr/games. Skipped when the packaging tools are absent.
+# /usr/share/games/zembrolt from /usr/games. Skipped when the packaging tools are absent.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in dpkg-buildpackage dpkg-deb dh lintian; do
@@ -18,7 +18,7 @@ start_game_session
 deb=$(ls "$scratch"/debs/zembrolt_2.15-1_*.deb)
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for file in ./usr/games/zembrolt ./usr/share/zembrolt/readme.htm ./usr/share/zembrolt/1.wav ./usr/share/zembrolt/title@2x.png \
+for file in ./usr/games/zembrolt ./usr/share/games/zembrolt/readme.htm ./usr/share/games/zembrolt/1.wav ./usr/share/games/zembrolt/title@2x.png \
             ./usr/share/applications/org.example.Zembrolt.desktop ./usr/share/metainfo/org.example.Zembrolt.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.example.Zembrolt.svg ./usr/share/man/man6/zembrolt.6.gz \
             ./usr/share/doc/zembrolt/copyright; do
@@ -34,7 +34,7 @@ grep -q 'pipewire-alsa | libasound2-plugins' <<<"$(dpkg-deb -f "$deb" Recommends
   fail "the package does not recommend the sound servers' ALSA plugins"
 # The pictures are drawn when the package is built: the game needs no SVG library.
 ! grep -q "svg" <<<"$depends" || fail "the package depends on an SVG library: $depends"
-! grep -q '^\./usr/share/zembrolt/.*\.svg$' <<<"$contents" || fail "the package carries the pictures as SVG"
+! grep -q '^\./usr/share/games/zembrolt/.*\.svg$' <<<"$contents" || fail "the package carries the pictures as SVG"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

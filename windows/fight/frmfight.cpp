@@ -1,5 +1,6 @@
 #include "windows/fight/frmfight.h"
 
+#include "core/blows.h"
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/rules.h"
@@ -75,34 +76,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setGeometry(px(left), px(top), px(width), px(height));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-// One of the three texts of a blow that lands, or of one that fails.
-QString blowtext(bool landed, const QString& striker, const QString& struck, qint16 damage)
-{
-    const int pick = rndint(1, 3);
-    const QString n = QString::number(damage);
-    if (landed) {
-        if (pick == 1)
-            return striker + QStringLiteral(" does ") + n + QStringLiteral(" point(s) of damage!");
-        if (pick == 2)
-            return striker + QStringLiteral(" whacks ") + struck + QStringLiteral(" for ") + n
-                   + QStringLiteral(" point(s)!");
-        return striker + QStringLiteral(" attacks for ") + n + QStringLiteral(" damage!");
-    }
-    if (pick == 1)
-        return striker + QStringLiteral("'s attack has been deflected.");
-    if (pick == 2)
-        return striker + QStringLiteral(" does no damage.");
-    return striker + QStringLiteral(" misses.");
-}
-
-// Strength minus resistance, each drawn from 1 up to its bound.
-qint16 roll(int strength, int resistance)
-{
-    const int hit = rndint(1, strength);
-    const int block = rndint(1, resistance);
-    return qint16(hit - block);
 }
 
 QString hptext(qint16 hp)
@@ -320,14 +293,7 @@ void frmfight::newturn()
 
 void frmfight::chickenblow(int index)
 {
-    const Ridezuz& chicken = mods.ridezuz;
-    const Opponent& opponent = mods.opponent;
-    if (index == 0)
-        mods.blowdamage = roll(chicken.attack + chicken.weaponbonus, opponent.defense);
-    else if (index == 1)
-        mods.blowdamage = roll(chicken.defense + chicken.armorbonus, opponent.defense);
-    else
-        mods.blowdamage = roll(chicken.attack + chicken.defense, opponent.attack + opponent.defense);
+    mods.blowdamage = chickenroll(index);
     if (mods.blowdamage >= 1)
         landblow();
     else
@@ -365,7 +331,7 @@ void frmfight::opponentblow()
 {
     Ridezuz& chicken = mods.ridezuz;
     const Opponent& opponent = mods.opponent;
-    mods.blowdamage = roll(opponent.attack, chicken.defense + chicken.armorbonus);
+    mods.blowdamage = opponentroll();
     if (mods.blowdamage >= 1) {
         chicken.hp = qint16(chicken.hp - mods.blowdamage);
         const QString blow = blowtext(true, opponent.name, chicken.name, mods.blowdamage);

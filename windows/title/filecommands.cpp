@@ -3,7 +3,7 @@
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/subs.h"
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -27,16 +27,19 @@ QString savefile()
 }
 
 // Load Game reads the player's file; until there is one, a chicken file left in
-// the game folder (a build folder, an earlier install) is read instead, so an
-// upgrade loses no chicken.
+// the game folder (a build folder, a game folder of the original platform) or
+// in an earlier install's data folder is read instead, so an upgrade loses no
+// chicken.
 QString loadfile()
 {
     const QString folder = platform().playerfolder();
     const QString file = folder.isEmpty() ? QString() : QDir(folder).filePath(chickenfile);
-    if (QFileInfo::exists(file))
-        return file;
-    const QString left = gamefolder() + chickenfile;
-    return QFileInfo::exists(left) ? left : file;
+    const QString earlier = platform().earlierdatafolder();
+    for (const QString& place :
+         {file, gamefolder() + chickenfile, earlier.isEmpty() ? QString() : QDir(earlier).filePath(chickenfile)})
+        if (!place.isEmpty() && QFileInfo::exists(place))
+            return place;
+    return file;
 }
 
 // The file on a disk to take away, chosen by the player; empty on Cancel.
@@ -85,7 +88,6 @@ void run(const FileCommand& command)
 CommandRows filecommands()
 {
     CommandRows commands;
-    for (const FileCommand& command : rows)
-        commands.push_back({QString::fromLatin1(command.item), [&command] { run(command); }});
+    addcommands(commands, rows, run);
     return commands;
 }
