@@ -203,12 +203,14 @@ void matches(int count)
         runfor(50);
         resident.push_back(bench::residentkib());
     }
-    const int from = std::min(count, 10) - 1;
+    // The first matches fill the caches of fonts and pictures; growth after
+    // them would be a leak.
+    const int from = std::min(count, 50) - 1;
     report("match cpu ms", median(cpu));
     report("resident after first match kib", resident.front());
-    report("growth from match 10 kib", resident.back() - resident[from]);
+    std::printf("growth from match %d kib\t%ld\n", from + 1, resident.back() - resident[from]);
     report("growth per match kib", double(resident.back() - resident[from]) / std::max(1, count - 1 - from));
-    for (int match = 10; match <= count; match += 10)
+    for (int match = 25; match <= count; match += 25)
         std::printf("resident after match %d kib\t%ld\n", match, resident[match - 1]);
 }
 
