@@ -4,6 +4,7 @@
 #include "platform/qtplatform.h"
 #include "windows/pictures.h"
 #include "windows/splash/frmquennick.h"
+#include "windows/steadystyle.h"
 #include "windows/title/frmtitle.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     arguments.push_back(nullptr);
 
     const std::unique_ptr<QApplication> app = startapplication(count, arguments.data());
+    usesteadystyle();
     // Qt's own options (-platform, -display, ...) are taken by now; anything
     // else on the command line is an error.
     QCommandLineParser parser;

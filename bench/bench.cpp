@@ -20,6 +20,7 @@
 #include "windows/portraits/frmpics.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
+#include "windows/steadystyle.h"
 #include "windows/title/frmtitle.h"
 #include "windows/training/frmprogress.h"
 
@@ -311,6 +312,7 @@ void grabs(const QString& folder)
 int main(int argc, char* argv[])
 {
     const std::unique_ptr<QApplication> app = startapplication(argc, argv);
+    usesteadystyle();
     QApplication::setQuitOnLastWindowClosed(false);
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
