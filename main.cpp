@@ -12,6 +12,10 @@
 #include <QCoreApplication>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 #include <vector>
 
 namespace {
@@ -25,18 +29,68 @@ void describe(QCommandLineParser& parser)
     parser.addVersionOption();
 }
 
-// --help and --version print and end before there is any window, so they work
-// with no display at all.
-void answerinfooptions(int argc, char* argv[])
+// Qt's own options, which the application takes for itself: those that take
+// a value, then those that do not.
+const char* const qtvalueoptions[] = {
+    "platform",   "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",      "qwindowicon",        "icon",          "session", "display",         "name",     "style",
+    "stylesheet", "qmljsdebugger"};
+const char* const qtflagoptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
+
+// The command line is read before there is any window, so --help and --version
+// work with no display at all, and any option that is neither the game's nor
+// Qt's is refused there too, in one line ("Unknown option ..."), instead of
+// waiting for a display that may not be there.
+void readcommandline(int argc, char* argv[])
 {
     QCoreApplication commandline(argc, argv);
     QCommandLineParser parser;
     describe(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp();
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : qtvalueoptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : qtflagoptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.process(commandline);
+}
+
+// Qt ends the program with an abort when no platform can show a window: no
+// display, or a Wayland session with neither an X server nor Qt's Wayland
+// platform. While the application starts, Qt's messages are held back; on such
+// a failure the player reads one line and the game ends with an error code,
+// otherwise the messages are passed on.
+QStringList heldmessages;
+
+void holdmessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldmessages << qFormatLogMessage(type, context, message);
+        return;
+    }
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const char* const reason =
+        wayland ? "this Wayland session offers no X server (XWayland), and Qt's Wayland platform (package qt6-wayland) "
+                  "could not be used"
+                : "no display could be reached (DISPLAY is not set, or its X server refused the connection)";
+    std::fprintf(stderr, "zembrolt: cannot open a window: %s\n", reason);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> startwindows(int& argc, char** argv)
+{
+    const QtMessageHandler passon = qInstallMessageHandler(holdmessage);
+    std::unique_ptr<QApplication> app = startapplication(argc, argv);
+    qInstallMessageHandler(passon);
+    for (const QString& message : std::exchange(heldmessages, {}))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    return app;
 }
 
 // The game's windows are centred, frameless and kept above the others, which a
@@ -57,7 +111,7 @@ bool wantsxserver(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    answerinfooptions(argc, argv);
+    readcommandline(argc, argv);
     // The X server is asked for on the command line, not in the environment,
     // so the programs the game starts (the help page's browser) keep the
     // desktop's own choice.
@@ -69,15 +123,13 @@ int main(int argc, char* argv[])
     int count = int(arguments.size());
     arguments.push_back(nullptr);
 
-    const std::unique_ptr<QApplication> app = startapplication(count, arguments.data());
+    const std::unique_ptr<QApplication> app = startwindows(count, arguments.data());
     usesteadystyle();
-    // Qt's own options (-platform, -display, ...) are taken by now; anything
-    // else on the command line is an error.
-    QCommandLineParser parser;
-    describe(parser);
-    parser.process(*app);
     // No application display name is set: Qt would append it to every title.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Zembrolt"));
+    // The desktop entry the windows belong to: the app id on Wayland. On an X
+    // server their class is the program's name, "zembrolt", which the entry
+    // names as its StartupWMClass, so docks group the windows under it.
+    QApplication::setDesktopFileName(QStringLiteral(ZEMBROLT_ID));
     // The game ends only through the main window's closing query.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -10,8 +10,9 @@
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
+#include "platform/cueplayer.h"
 #include "platform/qtplatform.h"
-#include "platform/wavemixer.h"
+#include "platform/waveloader.h"
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/startmatch.h"
@@ -215,25 +216,23 @@ void matches(int count)
         std::printf("resident after match %d kib\t%ld\n", match, resident[match - 1]);
 }
 
-// How long after the play call the device takes the cue's first samples.
-double firststart(const WaveMixer& mixer, const QElapsedTimer& clock, qint64 t0)
+// How long after the play call the output takes the cue's first samples.
+double firststart(const CuePlayer& player, quint64 before, const QElapsedTimer& clock, qint64 t0)
 {
-    const quint32 whole = mixer.waiting();
-    while (mixer.waiting() == whole && clock.nsecsElapsed() - t0 < 1000000000LL)
+    while (player.started() == before && clock.nsecsElapsed() - t0 < 1000000000LL)
         QThread::usleep(50);
     return (clock.nsecsElapsed() - t0) / 1e6;
 }
 
-// A cue after a quiet spell (the device has closed) and one while another is
-// sounding (the device runs): how long the play call holds up its handler and
-// how soon the device takes the cue's first samples.
+// A cue after a quiet spell (the output has closed) and one while another is
+// sounding (the output is open): how long the play call holds up its handler and
+// how soon the output takes the cue's first samples.
 void cue(int count)
 {
     apppath();
-    const QString file = mods.gamepath + QStringLiteral("0.wav");
-    WaveMixer mixer;
-    mixer.preload(file);
-    mixer.preload(mods.gamepath + QStringLiteral("1.wav"));
+    const QByteArray shortcue = loadwave(mods.gamepath + QStringLiteral("0.wav"));
+    const QByteArray longcue = loadwave(mods.gamepath + QStringLiteral("1.wav"));
+    CuePlayer player;
     QElapsedTimer clock;
     clock.start();
     for (const bool quiet : {true, false}) {
@@ -243,13 +242,14 @@ void cue(int count)
             if (quiet) {
                 runfor(600);
             } else {
-                mixer.play(mods.gamepath + QStringLiteral("1.wav"));
+                player.play(longcue);
                 runfor(20 + i % 12);
             }
+            const quint64 before = player.started();
             const qint64 t0 = clock.nsecsElapsed();
-            mixer.play(file);
+            player.play(shortcue);
             calls.push_back((clock.nsecsElapsed() - t0) / 1e3);
-            starts.push_back(firststart(mixer, clock, t0));
+            starts.push_back(firststart(player, before, clock, t0));
         }
         const char* when = quiet ? "after quiet" : "while sounding";
         std::printf("cue call %s us\t%.1f\n", when, median(calls));

@@ -1,9 +1,14 @@
 #include "core/menus.h"
 
+#include "core/equipment.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -12,7 +17,7 @@ enum Design { normal = 0, checked = 1, disabled = 2, marked = 4 };
 
 struct Row {
     const char* name;
-    const char* caption;
+    const char* caption; // null for a weapon or an armour: the store's table gives it
     const char* shortcut;
     const char* parent; // null for a top-level menu
     Kind kind;
@@ -49,19 +54,19 @@ const Row rows[] = {
 
     {"mnustore", "&Store", "", nullptr, Kind::menu, normal},
     {"mnuweapons", "&Weapons", "", "mnustore", Kind::menu, normal},
-    {"mnuwoodclaw", "&Wooden Claws ($100)", "", "mnuweapons", Kind::item, marked},
-    {"mnucopperclaw", "&Copper Claws ($400)", "", "mnuweapons", Kind::item, marked},
-    {"mnusilverclaw", "&Silver Claws ($1000)", "", "mnuweapons", Kind::item, marked},
-    {"mnugoldclaw", "&Golden Claws ($2500)", "", "mnuweapons", Kind::item, marked},
-    {"mnudiamondclaw", "&Diamond Claws ($6000)", "", "mnuweapons", Kind::item, marked},
-    {"mnudragonclaw", "&Dragon Claws ($9500)", "", "mnuweapons", Kind::item, marked},
+    {"mnuwoodclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnucopperclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnusilverclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnugoldclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnudiamondclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {"mnudragonclaw", nullptr, "", "mnuweapons", Kind::item, marked},
     {"mnuarmor", "&Armor", "", "mnustore", Kind::menu, normal},
-    {"mnucloth", "&Cloth ($100)", "", "mnuarmor", Kind::item, marked},
-    {"mnurubber", "&Rubber ($400)", "", "mnuarmor", Kind::item, marked},
-    {"mnuleather", "&Leather ($1000)", "", "mnuarmor", Kind::item, marked},
-    {"mnuhard", "&Hard Leather ($2500)", "", "mnuarmor", Kind::item, marked},
-    {"mnudiamond", "&Diamond ($6000)", "", "mnuarmor", Kind::item, marked},
-    {"mnudragonscales", "&Dragon Scales ($9500)", "", "mnuarmor", Kind::item, marked},
+    {"mnucloth", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnurubber", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnuleather", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnuhard", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnudiamond", nullptr, "", "mnuarmor", Kind::item, marked},
+    {"mnudragonscales", nullptr, "", "mnuarmor", Kind::item, marked},
     {"mnu8787", "-", "", "mnustore", Kind::separator, normal},
     {"mnusnacks", "&Snacks", "", "mnustore", Kind::menu, normal},
     {"mnugummybears", "&Gummy Bears ($20)", "", "mnusnacks", Kind::item, normal},
@@ -89,10 +94,42 @@ const Row rows[] = {
     {"mnuhowtogettrainer", "&Use Trainer", "F3", "mnuhelp", Kind::item, disabled},
 };
 
+// Menus draw a check mark on a checked item only: a weapon, armour or skill
+// the chicken does not have, or Sounds when off, shows no empty box, so no item
+// looks like a toggle.
+class marksonly : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+            QStyleOptionMenuItem plain(*item);
+            plain.checkType = QStyleOptionMenuItem::NotCheckable;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// A weapon's or an armour's caption, made from the store's table.
+QString equipmentcaption(const QString& item)
+{
+    for (const Equipment& row : weapons)
+        if (item == QLatin1String(row.item))
+            return caption(row);
+    for (const Equipment& row : armors)
+        if (item == QLatin1String(row.item))
+            return caption(row);
+    return QString();
+}
+
 struct Tree {
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
     QList<QMenu*> top;
+    marksonly* style = nullptr;
 };
 
 Tree* tree = nullptr;
@@ -100,6 +137,14 @@ Tree* tree = nullptr;
 void build()
 {
     tree = new Tree;
+    tree->style = new marksonly;
+    // Every item under a top-level menu, submenus and their items included, is
+    // in that menu's group, which follows the menu's own enabled state: an item
+    // of a locked menu is not enabled for any caller (a click, a key, a screen
+    // reader, a trigger from code), and takes back its own state when the menu
+    // opens again.
+    QHash<QString, QActionGroup*> groups;
+    QHash<QString, QString> topof;
     for (const Row& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QMenu* parent = row.parent ? tree->menus.value(QString::fromLatin1(row.parent)) : nullptr;
@@ -107,16 +152,22 @@ void build()
         if (row.kind == Kind::menu) {
             auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
             menu->setObjectName(name);
+            menu->setStyle(tree->style);
             tree->menus.insert(name, menu);
             action = menu->menuAction();
-            if (parent)
+            if (parent) {
                 parent->addMenu(menu);
-            else
+            } else {
                 tree->top.append(menu);
+                auto* group = new QActionGroup(menu);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+                QObject::connect(action, &QAction::enabledChanged, group, &QActionGroup::setEnabled);
+                groups.insert(name, group);
+            }
         } else if (row.kind == Kind::separator) {
             action = parent->addSeparator();
         } else {
-            action = parent->addAction(QString::fromLatin1(row.caption));
+            action = parent->addAction(row.caption ? QString::fromLatin1(row.caption) : equipmentcaption(name));
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
             if (row.design & marked) {
                 action->setCheckable(true);
@@ -127,6 +178,11 @@ void build()
         }
         action->setObjectName(name);
         tree->items.insert(name, action);
+        // Rows come after their parents, so the parent's top-level menu is known.
+        const QString top = row.parent ? topof.value(QString::fromLatin1(row.parent)) : name;
+        topof.insert(name, top);
+        if (row.parent && row.kind != Kind::separator)
+            groups.value(top)->addAction(action);
     }
     menus::reset();
 }

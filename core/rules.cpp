@@ -68,10 +68,10 @@ void unlockmenus()
 
 void CHECK()
 {
-    for (int row = 0; row < 6; ++row) {
-        check(weapons[row].item, false);
-        check(armors[row].item, false);
-    }
+    for (const Equipment& row : weapons)
+        check(row.item, false);
+    for (const Equipment& row : armors)
+        check(row.item, false);
     check("mnulearnpecking", false);
     check("mnucombos", false);
     const Ridezuz& r = mods.ridezuz;

@@ -11,6 +11,6 @@ root=$(dirname "$here")
 out=${1:-$here/fuzz_loader}
 clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root" $(pkg-config --cflags Qt6Core) \
-  "$here/fuzz_loader.cpp" "$root/persist/chickenfile.cpp" \
+  "$here/fuzz_loader.cpp" "$root/persist/chickenfile.cpp" "$root/core/names.cpp" \
   $(pkg-config --libs Qt6Core) -o "$out"
 echo "built $out"

@@ -18,12 +18,3 @@ bool writechicken(QIODevice& device, const Ridezuz& chicken, int m, int o);
 // longest name line the game writes, 98,301 bytes) it returns false and `into`
 // is left as it was. Lines after the twentieth are never read.
 bool readchicken(QIODevice& device, Ridezuz& into);
-
-// Save Game and Export Game: writes the chicken to the file named by gamepath,
-// with the hourglass while writing, and says how it went.
-void savechicken();
-
-// Load Game and Import Game: replaces the chicken with the one in the file named
-// by gamepath, then opens the menus for it and applies its limits. A file that
-// cannot be read changes nothing and says so.
-void loadchicken();

@@ -1,5 +1,7 @@
 #include "persist/diskfile.h"
 
+#include "platform/datafile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRandomGenerator>
@@ -227,17 +229,10 @@ bool replacefile(const QString& path, const QByteArray& bytes)
 
 bool openregularfile(const QString& path, QFile& file)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info { };
-    if (native.isEmpty() || ::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    // Without blocking: should the name have become a pipe since the look above,
-    // opening it must not wait for a writer.
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = openregular(path);
     if (descriptor < 0)
         return false;
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return false;
     }

@@ -1,8 +1,9 @@
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
+#include "persist/chickenfile.h"
 #include "persist/diskfile.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The single running copy: an advisory lock on a file that the game holds open
-// for as long as it runs. The system lets go of the lock when the process ends,
-// however it ends, so nothing left on disk can ever stand for a running copy.
+// The single running copy: an advisory lock that the game holds for as long as
+// it runs. The system lets go of the lock when the process ends, however it
+// ends, so nothing left on disk can ever stand for a running copy.
 
 #include <QString>
 
@@ -10,7 +10,7 @@ public:
     enum class Outcome {
         taken,         // this copy holds the lock now
         heldbyanother, // a running copy holds it
-        unavailable,   // the lock file could not be made or locked at all
+        unavailable,   // the folder is not the player's alone, or cannot be locked at all
     };
 
     InstanceLock() = default;
@@ -18,8 +18,11 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Locks "zembrolt.lock" in folder, making the file when it is missing. What
-    // the file holds does not matter; only a lock on it does.
+    // Locks "zembrolt.lock" in folder, making the file when it is missing. The
+    // folder must be one that only the player can write, so no one else can
+    // take the lock's place or hold it. What the file holds does not matter;
+    // should something else stand at its name, or no file be possible there,
+    // the folder itself carries the lock.
     Outcome take(const QString& folder);
     bool held() const { return descriptor >= 0; }
 

@@ -45,8 +45,12 @@ public:
     // in a build folder, the installed data folder found from the program's own
     // place once installed.
     virtual QString datafolder() = 0;
-    // The player's own folder for the chicken file; it may not exist yet.
+    // The player's own folder for the chicken file; it may not exist yet, and it
+    // is never the data folder. Empty when the player has no home to keep it in.
     virtual QString playerfolder() = 0;
+    // Where an earlier install kept the game's data, in which a chicken file may
+    // have been left; empty when there is no such folder.
+    virtual QString earlierdatafolder() = 0;
     // True when another copy of the game is already running.
     virtual bool anotherinstance() = 0;
     // Ends the program at once.

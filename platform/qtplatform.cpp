@@ -1,5 +1,7 @@
 #include "platform/qtplatform.h"
 
+#include "platform/waveloader.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,10 +9,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +140,9 @@ QString QtPlatform::inputbox(const QString& prompt, const QString& title, const 
     box.setWindowTitle(plaintitle(title));
     box.setLabelText(Qt::convertFromPlainText(prompt));
     box.setTextValue(defaulttext);
+    // A screen reader reads the prompt as written, not the markup that shows it.
+    box.findChild<QLabel*>()->setAccessibleName(prompt);
+    box.findChild<QLineEdit*>()->setAccessibleName(prompt);
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();
@@ -168,9 +175,17 @@ QString QtPlatform::openfilename(const QString& title, const QString& filename)
     return choosefile(QFileDialog::AcceptOpen, title, filename);
 }
 
+const QByteArray& QtPlatform::cue(const QString& path)
+{
+    auto found = cues.constFind(path);
+    if (found == cues.constEnd())
+        found = cues.insert(path, loadwave(path));
+    return *found;
+}
+
 void QtPlatform::playwave(const QString& path)
 {
-    mixer.play(path);
+    player.play(cue(path));
 }
 
 bool QtPlatform::opendocument(const QString& path)
@@ -217,8 +232,8 @@ double QtPlatform::random()
 QString QtPlatform::datafolder()
 {
     // Installed, the data lies where the install put it relative to the program
-    // (bin/../share/zembrolt), so a prefix chosen at install time, a staged or a
-    // moved tree all work; a build folder has the data beside the program.
+    // (bin/../share/games/zembrolt), so a prefix chosen at install time, a staged
+    // or a moved tree all work; a build folder has the data beside the program.
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
     if (QFileInfo(installed).isDir())
@@ -226,26 +241,86 @@ QString QtPlatform::datafolder()
     return program.path();
 }
 
+QString QtPlatform::earlierdatafolder()
+{
+    // An installed game's earlier data folder, bin/../share/zembrolt; a build
+    // folder has none.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString earlier = program.filePath(QStringLiteral(ZEMBROLT_EARLIER_DATA));
+    if (!QFileInfo(program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA))).isDir() || !QFileInfo(earlier).isDir())
+        return QString();
+    return QDir::cleanPath(earlier);
+}
+
+namespace {
+
+// A base folder of the player's as the XDG rules give it: the variable's value
+// when it is an absolute path (a relative one is ignored, as the rules say),
+// else the folder under the home. Empty when there is no usable home: none set,
+// a relative one, or the root itself, where the game must not write.
+struct BaseFolder {
+    const char* variable;
+    const char* underhome;
+};
+const BaseFolder datahome{"XDG_DATA_HOME", ".local/share"};
+const BaseFolder cachehome{"XDG_CACHE_HOME", ".cache"};
+
+QString xdgfolder(const BaseFolder& base)
+{
+    const QString set = qEnvironmentVariable(base.variable);
+    if (QDir::isAbsolutePath(set))
+        return QDir::cleanPath(set);
+    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    if (!QDir::isAbsolutePath(home) || QDir(home).isRoot())
+        return QString();
+    return QDir(home).filePath(QLatin1String(base.underhome));
+}
+
+// A folder of the game's own under base, made for the player alone when it is
+// missing; empty when base is.
+QString ownfolder(const QString& base)
+{
+    if (base.isEmpty())
+        return QString();
+    const QString folder = QDir(base).filePath(QStringLiteral("zembrolt"));
+    QDir().mkpath(base);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return folder;
+}
+
+} // namespace
+
 QString QtPlatform::playerfolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString base = xdgfolder(datahome);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("zembrolt"));
 }
 
 bool QtPlatform::anotherinstance()
 {
     if (lock.held())
         return false; // this copy holds the lock (the splash shows again after About)
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    // Only a running copy that holds the lock refuses this one; a lock that
-    // cannot be made at all (a full or read-only folder) lets the game start.
-    return lock.take(folder) == InstanceLock::Outcome::heldbyanother;
+    // The lock lies only where the player alone can write: the runtime folder
+    // when it is a valid one, else a folder of the game's in the player's cache,
+    // else their data folder. Never a shared folder such as the temp folder,
+    // where another user could hold it or put something in its place.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime)) {
+        const InstanceLock::Outcome outcome = lock.take(runtime);
+        if (outcome != InstanceLock::Outcome::unavailable)
+            return outcome == InstanceLock::Outcome::heldbyanother;
+    }
+    for (const BaseFolder& base : {cachehome, datahome}) {
+        const InstanceLock::Outcome outcome = lock.take(ownfolder(xdgfolder(base)));
+        if (outcome != InstanceLock::Outcome::unavailable)
+            return outcome == InstanceLock::Outcome::heldbyanother;
+    }
+    // No place for a lock at all (no home): the game starts.
+    return false;
 }
 
 void QtPlatform::endprogram()
 {
-    mixer.close();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -253,5 +328,5 @@ void QtPlatform::endprogram()
 void QtPlatform::preloadsounds(const QStringList& paths)
 {
     for (const QString& path : paths)
-        mixer.preload(path);
+        cue(path);
 }

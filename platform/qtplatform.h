@@ -1,12 +1,14 @@
 #pragma once
-// The platform the game really runs on: Qt boxes and dialogs, SDL sound, a
+// The platform the game really runs on: Qt boxes and dialogs, the cue player, a
 // lock held for the life of the program for the single running copy, and a
 // random source that keeps its state and has the clock mixed in at every reseed.
 
+#include "platform/cueplayer.h"
 #include "platform/instancelock.h"
 #include "platform/platform.h"
-#include "platform/wavemixer.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -36,14 +38,18 @@ public:
     double random() override;
     QString datafolder() override;
     QString playerfolder() override;
+    QString earlierdatafolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 
-    // Decodes the wave files once, before the first cue is wanted.
+    // Reads the wave files once, before the first cue is wanted.
     void preloadsounds(const QStringList& paths);
 
 private:
+    const QByteArray& cue(const QString& path);
+
     quint64 randomstate;
-    WaveMixer mixer;
+    QHash<QString, QByteArray> cues; // a file that would not load is kept as empty
+    CuePlayer player;
     InstanceLock lock;
 };

@@ -3,9 +3,9 @@
 # missing. With --package, also the tools that build and check its Debian package.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev xdg-utils
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libasound2-dev xdg-utils
           fonts-liberation2 xvfb xauth xdotool x11-utils xclip imagemagick desktop-file-utils appstream
-          weston xwayland libxdamage-dev clang-format)
+          weston xwayland libxdamage-dev clang-format dbus-daemon at-spi2-core python3-pyatspi)
 if [ "${1:-}" = "--package" ]; then
   packages+=(build-essential dpkg-dev debhelper fakeroot lintian)
 fi

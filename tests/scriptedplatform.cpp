@@ -11,6 +11,7 @@ ScriptedPlatform::ScriptedPlatform()
     folder = QDir(scratch.path()).filePath(QStringLiteral("game"));
     QDir().mkpath(folder);
     player = QDir(scratch.path()).filePath(QStringLiteral("home/.local/share/zembrolt"));
+    earlier = QDir(scratch.path()).filePath(QStringLiteral("earlier"));
     // The game's drawn pictures and its sounds beside the "program", as in a
     // game folder (a name already there is kept: the drawn portraits, not
     // their sources).
@@ -174,6 +175,11 @@ double ScriptedPlatform::random()
 QString ScriptedPlatform::datafolder()
 {
     return folder;
+}
+
+QString ScriptedPlatform::earlierdatafolder()
+{
+    return earlier;
 }
 
 QString ScriptedPlatform::playerfolder()

@@ -58,6 +58,7 @@ public:
     double clock = 43200.0; // the time of day
     QString folder;         // the game folder (a scratch folder with the game's data)
     QString player;         // the player's own folder, not made until the game makes it
+    QString earlier;        // an earlier install's data folder
 
     // Back to an empty script and record, as at the start of a test.
     void reset();
@@ -75,6 +76,7 @@ public:
     double random() override;
     QString datafolder() override;
     QString playerfolder() override;
+    QString earlierdatafolder() override;
     bool anotherinstance() override;
     void endprogram() override;
 

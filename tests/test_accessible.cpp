@@ -4,6 +4,7 @@
 
 #include "harness.h"
 
+#include "windows/announcer.h"
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
@@ -21,7 +22,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
@@ -60,6 +63,15 @@ QAccessibleInterface* accessible(QWidget* window, const QString& control)
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
+// A screen reader's press on a control or a menu item.
+void press(QObject* control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(face);
+    QVERIFY(face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 } // namespace
 
 class AccessibleTest : public QObject {
@@ -94,15 +106,15 @@ private slots:
                                          << "Kiki's portrait" << kiki;
         QTest::newRow("status attack") << "frmstatus"
                                        << "cmd1"
-                                       << "Increase attack"
+                                       << "Increase attack, now 3, bonus 0"
                                        << "Upgrade Strength";
         QTest::newRow("status defense") << "frmstatus"
                                         << "cmd2"
-                                        << "Increase defense"
+                                        << "Increase defense, now 2, bonus 0"
                                         << "Upgrade Defense";
         QTest::newRow("status speed") << "frmstatus"
                                       << "cmd3"
-                                      << "Increase speed"
+                                      << "Increase speed, now 3"
                                       << "Upgrade Speed";
         QTest::newRow("status OK") << "frmstatus"
                                    << "cmd0"
@@ -293,6 +305,235 @@ private slots:
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(mods.ridezuz.portrait, qint16(8));
         QTRY_VERIFY(!w.isVisible());
+    }
+
+    // While a top-level menu is locked its items are not enabled for anyone:
+    // a screen reader sees them greyed, and neither its press nor a trigger
+    // from code runs the command. Opening the menus gives them back, each
+    // with its own state (a closed gate stays closed).
+    void lockeditemsdonothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const char* item : {"mnustatus", "mnuconvert", "mnurocks", "mnulearnpecking", "mnuwoodclaw", "mnubar",
+                                 "mnupractice", "mnucity"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+    void lockeditemsdonothing()
+    {
+        QFETCH(QString, item);
+        freshgame();
+        frmtitle title;
+        QAction* action = menus::item(item);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(action);
+        QVERIFY(face);
+        QVERIFY(face->state().disabled);
+        QVERIFY(!action->isEnabled());
+        press(action);
+        action->trigger();
+        QTest::qWait(20);
+        QVERIFY2(scripted().events.isEmpty(), qPrintable(scripted().events.join(QLatin1Char(' '))));
+
+        givechicken();
+        QVERIFY(!face->state().disabled);
+        QVERIFY(!menus::item(QStringLiteral("mnustate"))->isEnabled());
+        lockmenus();
+        mods.ridezuz.wins = 10;
+        unlockmenus();
+        QVERIFY(menus::item(QStringLiteral("mnustate"))->isEnabled());
+    }
+
+    // A screen reader's press on a menu item is answered before the command
+    // opens its box; the command follows at once.
+    void pressreturnsatonce()
+    {
+        frmtitle title;
+        givechicken();
+        scripted().answer(Answer::no, QStringLiteral("Are you sure?"));
+        press(menus::item(QStringLiteral("mnupractice")));
+        QVERIFY(scripted().events.isEmpty());
+        QTRY_COMPARE(scripted().events.size(), 1);
+        QVERIFY(scripted().events.first().startsWith(QLatin1String("box ")));
+    }
+
+    // Hidden controls cannot be pressed: Stop outside practice, the sixteenth
+    // portrait; Stop shown for practice can.
+    void hiddencontrolsdonothing()
+    {
+        mods.opponent.hp = 50;
+        frmfight fight;
+        fight.show();
+        QVERIFY(!fight.Command1->isEnabled());
+        press(fight.Command1);
+        fight.Command1->click();
+        fight.Command1_click();
+        QCOMPARE(mods.opponent.hp, qint16(50));
+        QVERIFY(!fight.tmr3->isActive());
+        fight.Command1->setVisible(true);
+        QVERIFY(fight.Command1->isEnabled());
+        press(fight.Command1);
+        QTRY_VERIFY(fight.tmr3->isActive());
+        QCOMPARE(mods.opponent.hp, qint16(50 - 999));
+
+        frmpics pics;
+        pics.show();
+        QVERIFY(!pics.pic[15]->isEnabled());
+        press(pics.pic[15]);
+        pics.pic[15]->click();
+        pics.pic_click(15);
+        QTest::qWait(20);
+        QCOMPARE(mods.ridezuz.portrait, qint16(4));
+        QVERIFY(pics.isVisible());
+    }
+
+    // Once the match is decided (its pause, and after the window has closed)
+    // no action is taken, however it is pressed.
+    void decidedmatchtakesnoorders_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("win pause") << false << false;
+        QTest::newRow("loss pause") << true << false;
+        QTest::newRow("after a win, closed") << false << true;
+        QTest::newRow("after a loss, closed") << true << true;
+    }
+    void decidedmatchtakesnoorders()
+    {
+        QFETCH(bool, lost);
+        QFETCH(bool, closed);
+        mods.tournament = Tournament::practice;
+        mods.ridezuz.pecking = -1;
+        mods.ridezuz.combos = -1;
+        mods.ridezuz.behavior = 100;
+        frmfight fight;
+        fight.Command1->setVisible(true);
+        fight.show();
+        fight.tmr1->stop();
+        fight.tmr2->stop();
+        for (int tick = 0; tick < 9; ++tick)
+            fight.tmr1_tick(); // the chicken's turn: its actions are open
+        QVERIFY(fight.cmd[2]->isEnabled());
+        if (lost) {
+            mods.ridezuz.hp = 1;
+            mods.opponent.attack = 100;
+            for (int tries = 0; tries < 200 && !fight.tmr4->isActive(); ++tries)
+                fight.opponentblow();
+            QVERIFY(fight.tmr4->isActive());
+        } else {
+            fight.Command1_click();
+            QVERIFY(fight.tmr3->isActive());
+        }
+        if (closed) {
+            fight.tmr3->stop();
+            fight.tmr4->stop();
+            fight.close();
+        }
+        const qint16 opponenthp = mods.opponent.hp;
+        const qint16 autofight = mods.autofight;
+        const QString line = fight.txt->text();
+        scripted().events.clear();
+        for (QPushButton* control : {fight.cmd[0], fight.cmd[1], fight.cmd[2], fight.Command1, fight.autotoggle}) {
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+            press(control);
+            control->click();
+        }
+        for (int index = 0; index < 3; ++index)
+            fight.cmd_click(index);
+        fight.Command1_click();
+        QTest::qWait(20);
+        QCOMPARE(mods.opponent.hp, opponenthp);
+        QCOMPARE(mods.autofight, autofight);
+        QCOMPARE(fight.txt->text(), line);
+        QVERIFY(scripted().events.isEmpty());
+        QCOMPARE(fight.tmr3->isActive(), !lost && !closed);
+        QCOMPARE(fight.tmr4->isActive(), lost && !closed);
+    }
+
+    // What a screen reader speaks as the fight goes on: each message, both
+    // fighters' hit points after a blow, whose turn it is, and the result.
+    void fightnews()
+    {
+        mods.ridezuz.behavior = 100;
+        mods.opponent.hp = 20;
+        frmfight fight;
+        fight.tmr1->stop();
+        fight.tmr2->stop();
+        QCOMPARE(fight.news->said(), QStringLiteral("Kiki VS Brute"));
+        for (int tick = 0; tick < 9; ++tick)
+            fight.tmr1_tick();
+        QCOMPARE(fight.news->said(), QStringLiteral("Your turn: Kick."));
+        scripted().drawint(3, 1, 3); // strength
+        scripted().drawint(1, 1, 1); // resistance
+        scripted().drawint(1, 1, 3); // the first text
+        scripted().drawint(1, 1, 5); // the hit cue
+        fight.cmd_click(0);
+        QCOMPARE(fight.news->said(), QStringLiteral("Kiki does 2 point(s) of damage! Kiki HP 12, Brute HP 18."));
+        scripted().drawint(1, 1, 1);
+        scripted().drawint(2, 1, 2);
+        scripted().drawint(3, 1, 3);
+        fight.opponentblow();
+        QCOMPARE(fight.news->said(), QStringLiteral("Brute misses. Kiki HP 12, Brute HP 18."));
+        mods.blowdamage = 999;
+        scripted().drawint(1, 1, 3);
+        fight.landblow();
+        QCOMPARE(fight.news->said(),
+                 QStringLiteral("Kiki does 999 point(s) of damage! Kiki HP 12, Brute HP -981. Kiki wins the match!"));
+        QCOMPARE(fight.txt->text(), QStringLiteral("Kiki wins the match!"));
+    }
+
+    // On the status card every value has a name that says it, each "+" the
+    // stat and its value, and an upgrade's new value and points left are spoken.
+    void statusvalues()
+    {
+        mods.ridezuz.weaponbonus = 2;
+        frmstatus status;
+        const char* const spoken[][2] = {
+            {"Label1_7", "Money: $300"},
+            {"Label1_5", "Hit points: 12 of 12"},
+            {"Label1_3", "Wins: 0"},
+            {"Label1_0", "Attack: 3, weapon bonus 2"},
+            {"Label1_1", "Defense: 2, armor bonus 0"},
+            {"Label1_2", "Speed: 3"},
+            {"Label1_4", "Behavior: 45"},
+            {"Label1_8", "Points: 7"},
+            {"cmd1", "Increase attack, now 3, bonus 2"},
+        };
+        for (const auto& row : spoken)
+            QCOMPARE(accessible(&status, QString::fromLatin1(row[0]))->text(QAccessible::Name),
+                     QString::fromLatin1(row[1]));
+        // Tab from OK reaches every value, in the card's order.
+        status.show();
+        QVERIFY(QTest::qWaitForWindowActive(&status));
+        QStringList order;
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"Label1_7", "Label1_5", "Label1_3", "Label1_0", "cmd1", "Label1_1", "cmd2",
+                                     "Label1_2", "cmd3", "Label1_4", "Label1_8", "cmd0"}));
+        scripted().answer(Answer::yes, QStringLiteral("Increase Status?"));
+        status.cmd_click(2);
+        QCOMPARE(status.news->said(), QStringLiteral("Defense now 3, points left 6."));
+        QCOMPARE(accessible(&status, QStringLiteral("cmd2"))->text(QAccessible::Name),
+                 QStringLiteral("Increase defense, now 3, bonus 0"));
+    }
+
+    // The ending names the chicken among the texts read when it opens.
+    void endingnamesthechicken()
+    {
+        frmend ending;
+        QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(accessible(&ending, QStringLiteral("Label2"))->text(QAccessible::Name),
+                 QStringLiteral("Trophy won by Kiki"));
+    }
+
+    // F10 opens the main window's first menu.
+    void f10opensthemenus()
+    {
+        frmtitle title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        QTest::keyClick(&title, Qt::Key_F10);
+        QTRY_VERIFY(title.menuBar()->activeAction() == menus::item(QStringLiteral("mnugame")));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "persist/chickenfile.h"
+#include "persist/savegame.h"
 
 #include <QAction>
 #include <QBuffer>

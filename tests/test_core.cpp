@@ -148,12 +148,14 @@ private slots:
         mods.ridezuz.wins = 200;
         unlockmenus();
         lockmenus();
-        for (const char* name : {"mnusave", "mnuexport", "mnutrain", "mnustore", "mnutournament", "mnustate",
-                                 "mnunation", "mnuworld", "mnuhowtogettrainer"})
+        // The items under a locked menu are locked with it.
+        for (const char* name :
+             {"mnusave", "mnuexport", "mnutrain", "mnustore", "mnutournament", "mnustate", "mnunation", "mnuworld",
+              "mnuhowtogettrainer", "mnupractice", "mnucity", "mnustatus", "mnuwoodclaw", "mnubar", "mnulearnpecking"})
             QVERIFY2(!enabled(name), name);
         QVERIFY(!visible("mnuuniverse"));
-        for (const char* name : {"mnunew", "mnuload", "mnuimport", "mnusounds", "mnuend", "mnuhowplay", "mnuabout",
-                                 "mnugame", "mnuhelp", "mnupractice", "mnucity"})
+        for (const char* name :
+             {"mnunew", "mnuload", "mnuimport", "mnusounds", "mnuend", "mnuhowplay", "mnuabout", "mnugame", "mnuhelp"})
             QVERIFY2(enabled(name), name);
     }
 

@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "windows/fight/frmfight.h"
+#include "windows/fight/messageline.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
@@ -109,6 +110,40 @@ private slots:
             QVERIFY(name->text().endsWith(QChar(0x2026)));
             QVERIFY(name->geometry().right() < w->Command1->x());
             QCOMPARE(w->Label1[5]->text(), QStringLiteral("Name: Spud"));
+        });
+    }
+
+    // The message line fits what it says: a long name wraps inside itself, the
+    // lettering shrinks only when the lines would not fit the box, and nothing
+    // of the text is left out.
+    void messagelinefits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("twenty wide letters") << QString(20, QLatin1Char('W')) << true;
+        QTest::newRow("twenty letters") << "Kikikikikikikikikiki" << false;
+        QTest::newRow("a short name") << "Kiki" << false;
+    }
+    void messagelinefits()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shrinks);
+        mods.ridezuz.name = name;
+        mods.opponent.name = QStringLiteral("Mohammad");
+        fight([&](frmfight* w) {
+            mods.blowdamage = 99;
+            scripted().drawint(2, 1, 3);
+            scripted().drawint(1, 1, 5);
+            w->landblow();
+            auto* line = static_cast<messageline*>(w->txt);
+            QCOMPARE(line->text(), name + QStringLiteral(" whacks Mohammad for 99 point(s)!"));
+            const QStringList lines = line->shownlines();
+            QCOMPARE(lines.join(QString()), line->text());
+            const QFontMetricsF metrics(line->shownfont(), line);
+            for (const QString& shown : lines)
+                QVERIFY2(metrics.horizontalAdvance(shown.trimmed()) <= line->width(), qPrintable(shown));
+            QVERIFY(lines.size() * metrics.height() <= line->height());
+            QCOMPARE(line->shownfont().pointSizeF() < line->font().pointSizeF(), shrinks);
         });
     }
 
@@ -457,25 +492,22 @@ private slots:
         });
     }
 
-    // The loss pause started first ends the match as a loss, even when the
-    // chicken knocks the opponent out during it.
+    // Once the chicken is down the match is lost: a Kick in the pause does
+    // nothing, and the pause ends in the loss.
     void lossfirst_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("knockout");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("hpafter");
         const QString died = QStringLiteral("box Poor Kiki | Your chicken has died.");
         const QString practice =
             QStringLiteral("box Poor Kiki | Your chicken as died.  Good thing it was only for practice.");
-        QTest::newRow("city, knocked out in the pause") << 2 << true << died << -2;
-        QTest::newRow("city, missed in the pause") << 2 << false << died << -2;
-        QTest::newRow("practice, knocked out in the pause") << 1 << true << practice << 18;
+        QTest::newRow("city") << 2 << died << -2;
+        QTest::newRow("practice") << 1 << practice << 18;
     }
     void lossfirst()
     {
         QFETCH(int, kind);
-        QFETCH(bool, knockout);
         QFETCH(QString, box);
         mods.tournament = Tournament(kind);
         mods.savedhp = 18;
@@ -489,11 +521,14 @@ private slots:
             scriptblow(6, 6, 1, 7, 1, true);
             w->opponentblow();
             QVERIFY(w->tmr4->isActive());
-            QCOMPARE(enabledbuttons(w), QList<bool>({true, false, false})); // the buttons keep their state
-            scriptblow(knockout ? 10 : 1, 17, 1, 5, 1, knockout);
+            QCOMPARE(enabledbuttons(w), QList<bool>({false, false, false}));
+            const QStringList before = scripted().events;
             w->cmd[0]->click();
-            QCOMPARE(w->tmr3->isActive(), knockout);
-            QCOMPARE(w->tmr1->isActive(), !knockout);
+            w->cmd_click(0);
+            QCOMPARE(scripted().events, before); // no blow, so no cue
+            QCOMPARE(mods.opponent.hp, qint16(9));
+            QVERIFY(!w->tmr3->isActive());
+            QVERIFY(!w->tmr1->isActive());
             scripted().events.clear();
             scripted().answer(Answer::ok, QStringLiteral("Poor Kiki"));
             w->tmr4_tick();

@@ -240,35 +240,41 @@ private slots:
     }
 
     // Which file Load Game reads: the player's own, else one left in the game
-    // folder by a build or an earlier install.
+    // folder by a build or the original platform, else one left in an earlier
+    // install's data folder.
     void loadpicksthefile_data()
     {
-        QTest::addColumn<bool>("playerhasone");
-        QTest::addColumn<bool>("gamefolderhasone");
+        QTest::addColumn<QStringList>("placed"); // where a chicken file lies, each holding a hen of that name
         QTest::addColumn<QString>("loaded");
-        QTest::newRow("only the player's") << true << false << "Player Hen";
-        QTest::newRow("only the game folder's") << false << true << "Old Hen";
-        QTest::newRow("both: the player's wins") << true << true << "Player Hen";
+        QTest::newRow("only the player's") << QStringList{"player"} << "player";
+        QTest::newRow("only the game folder's") << QStringList{"game"} << "game";
+        QTest::newRow("only the earlier install's") << QStringList{"earlier"} << "earlier";
+        QTest::newRow("all: the player's wins") << QStringList{"player", "game", "earlier"} << "player";
+        QTest::newRow("the game folder's before the earlier install's") << QStringList{"game", "earlier"} << "game";
     }
     void loadpicksthefile()
     {
-        QFETCH(bool, playerhasone);
-        QFETCH(bool, gamefolderhasone);
+        QFETCH(QStringList, placed);
         QFETCH(QString, loaded);
         frmtitle title;
-        givechicken(QStringLiteral("Player Hen"));
-        if (playerhasone)
-            writefile(playerfile(), mods.ridezuz);
-        mods.ridezuz.name = QStringLiteral("Old Hen");
-        if (gamefolderhasone)
-            writefile(gamefile(), mods.ridezuz);
+        const auto file = [this](const QString& place) {
+            return place == QLatin1String("player") ? playerfile()
+                   : place == QLatin1String("game") ? gamefile()
+                                                    : QDir(scripted().earlier).filePath(QStringLiteral("ridezuz.dat"));
+        };
+        givechicken();
+        for (const QString& place : placed) {
+            mods.ridezuz.name = place + QStringLiteral(" hen");
+            writefile(file(place), mods.ridezuz);
+        }
         freshgame();
 
         scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
         menus::item(QStringLiteral("mnuload"))->trigger();
-        QCOMPARE(mods.ridezuz.name, loaded);
-        QCOMPARE(mods.gamepath, loaded == QLatin1String("Old Hen") ? gamefile() : playerfile());
+        QCOMPARE(mods.ridezuz.name, loaded + QStringLiteral(" hen"));
+        QCOMPARE(mods.gamepath, file(loaded));
         QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
+        QDir(scripted().earlier).removeRecursively();
     }
 
     // A chicken loaded from the game folder is saved to the player's folder,
@@ -326,6 +332,33 @@ private slots:
         QVERIFY(menus::item(QStringLiteral("mnusave"))->isEnabled());
         QFile::remove(blocker);
         QVERIFY(!QFileInfo::exists(gamefile())); // nor is the game folder written instead
+    }
+
+    // With no home to keep the player's folder in, Save Game is the save error
+    // and Load Game the load error; nothing is written or read elsewhere (the
+    // working folder, the root).
+    void nohomenoplayersfolder()
+    {
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki"));
+        QTemporaryDir working;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(working.path());
+        const QString player = scripted().player;
+        scripted().player.clear();
+        scripted().answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        scripted().answer(Answer::yes, QStringLiteral("Load Ridezuz?"));
+        scripted().answer(Answer::ok, QStringLiteral("Error"));
+        menus::item(QStringLiteral("mnuload"))->trigger();
+        scripted().player = player;
+        QDir::setCurrent(previous);
+        QCOMPARE(scripted().events.filter(QStringLiteral("box Error")),
+                 QStringList({QStringLiteral("box Error | An error has occured saving the file."),
+                              QStringLiteral("box Error | An error has occured loading the file.")}));
+        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(mods.ridezuz.name, QStringLiteral("Kiki"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "harness.h"
 
 #include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
 

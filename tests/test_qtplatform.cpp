@@ -1,16 +1,18 @@
 // The platform the game really runs on: its random source, its single-copy
-// lock, its boxes and its sound.
+// lock and its boxes.
 
 #include "platform/qtplatform.h"
-#include "platform/wavemixer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -19,8 +21,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,80 +45,34 @@ template <typename Box> void whenshown(std::function<void(Box*)> check)
     });
 }
 
-QString datafile(const char* name)
-{
-    return qEnvironmentVariable("ZEMBROLT_DATA") + QLatin1Char('/') + QLatin1String(name);
-}
-
-// What a player of the given run would have heard, from SDL's disk driver.
-QByteArray diskoutput(const std::function<void(WaveMixer&)>& run)
-{
-    QTemporaryDir scratch;
-    const QString output = scratch.filePath(QStringLiteral("sounded.raw"));
-    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+// Keeps the variables a test changes and puts them back afterwards.
+class Environment {
+public:
+    Environment()
     {
-        WaveMixer mixer;
-        run(mixer);
+        for (const char* name : names)
+            saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     }
-    qputenv("SDL_AUDIODRIVER", driver);
-    QFile sounded(output);
-    if (!sounded.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return sounded.readAll();
-}
+    ~Environment()
+    {
+        for (const Saved& entry : saved)
+            if (entry.set)
+                qputenv(entry.name, entry.value);
+            else
+                qunsetenv(entry.name);
+    }
 
-// The samples of a 16-bit mono wave file.
-QByteArray wavesamples(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    const int data = bytes.indexOf("data", 12);
-    return data < 0 ? QByteArray() : bytes.mid(data + 8);
-}
-
-// 16-bit samples loud enough to hear.
-int loudsamples(const QByteArray& bytes)
-{
-    int loud = 0;
-    for (int i = 0; i + 1 < bytes.size(); i += 2)
-        if (std::abs(qint16(quint8(bytes[i]) | (quint8(bytes[i + 1]) << 8))) > 1000)
-            ++loud;
-    return loud;
-}
-
-bool writewave(const QString& path, const QByteArray& frames, quint16 channels, quint32 rate, quint16 bits)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint16 blockalign = channels * bits / 8;
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + frames.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * blockalign) << blockalign << bits;
-    out.writeRawData("data", 4);
-    out << quint32(frames.size());
-    out.writeRawData(frames.constData(), int(frames.size()));
-    return out.status() == QDataStream::Ok;
-}
-
-int threadcount()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    static constexpr const char* names[] = {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_DATA_HOME", "TMPDIR"};
+    std::vector<Saved> saved;
+};
 
 } // namespace
-
-// The sound tests read the game's own cue files.
-#define NEEDDATA()                                                                                                     \
-    if (qEnvironmentVariableIsEmpty("ZEMBROLT_DATA"))                                                                  \
-        QSKIP("the game's data folder is not known here");
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
@@ -156,30 +117,212 @@ private slots:
         QVERIFY(second.anotherinstance());
     }
 
-    // Nothing a copy that ended can leave behind refuses the next start.
-    void leftoverlocksneverrefuse_data()
+    // Whatever stands at the lock's place (what a copy that ended left, or
+    // anything else), the first copy starts, a second is refused, and nothing a
+    // link there names is made or changed.
+    void whatstandsatthelockpath_data()
     {
-        QTest::addColumn<QByteArray>("leftover"); // what the lock's place holds; "folder" for a folder
-        QTest::newRow("empty file, a start killed before writing") << QByteArray("");
-        QTest::newRow("garbage") << QByteArray("\xff\xfe not a lock \x01\n\n");
-        QTest::newRow("a copy's process number, host and name") << QByteArray("2147483646\nzembrolt\nelsewhere\n");
-        QTest::newRow("a folder of that name") << QByteArray("folder");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("leftover"); // what a file there holds
+        QTest::newRow("empty file, a start killed before writing") << "file" << QByteArray("");
+        QTest::newRow("garbage") << "file" << QByteArray("\xff\xfe not a lock \x01\n\n");
+        QTest::newRow("a copy's process number, host and name")
+            << "file" << QByteArray("2147483646\nzembrolt\nelsewhere\n");
+        QTest::newRow("a folder") << "folder" << QByteArray();
+        QTest::newRow("a named pipe") << "pipe" << QByteArray();
+        QTest::newRow("a socket") << "socket" << QByteArray();
+        QTest::newRow("a link to a file of the player's") << "link" << QByteArray();
+        QTest::newRow("a dangling link") << "dangling link" << QByteArray();
+        QTest::newRow("a link loop") << "loop" << QByteArray();
     }
-    void leftoverlocksneverrefuse()
+    void whatstandsatthelockpath()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, leftover);
         QTemporaryDir runtime;
+        QTemporaryDir elsewhere;
         const QString place = runtime.filePath(QStringLiteral("zembrolt.lock"));
-        if (leftover == "folder") {
+        const QString players = elsewhere.filePath(QStringLiteral("ridezuz.dat"));
+        const QString chosen = elsewhere.filePath(QStringLiteral("made"));
+        QFile file(kind == QLatin1String("file") ? place : players);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(leftover + "kept"), leftover.size() + 4);
+        file.close();
+        int sock = -1;
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(place));
-        } else {
-            QFile file(place);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(leftover), leftover.size());
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+        if (kind == QLatin1String("socket")) {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray native = QFile::encodeName(place);
+            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         }
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(players, place));
+        if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(chosen, place));
+        if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(runtime.filePath(QStringLiteral("other")), place));
+            QVERIFY(QFile::link(place, runtime.filePath(QStringLiteral("other"))));
+        }
+        Environment environment;
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        {
+            QtPlatform game;
+            QVERIFY(!game.anotherinstance());
+            QtPlatform second;
+            QVERIFY(second.anotherinstance());
+        }
+        QtPlatform after; // once the first has gone
+        QVERIFY(!after.anotherinstance());
+        QFile kept(kind == QLatin1String("file") ? place : players);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), leftover + "kept");
+        QVERIFY(!QFileInfo::exists(chosen));
+        if (sock >= 0)
+            ::close(sock);
+    }
+
+    // The lock lies only where the player alone can write: a valid runtime
+    // folder, else the player's cache, else their data folder; never the
+    // shared temp folder. A second copy is refused wherever it lies.
+    void thelocksplace_data()
+    {
+        QTest::addColumn<QString>("runtime"); // the runtime folder's state
+        QTest::addColumn<QString>("home");    // "home", "cache is a file", or "none"
+        QTest::addColumn<QString>("lock");    // where the lock file lands, "" for nowhere
+        QTest::newRow("a valid runtime folder") << "valid"
+                                                << "home"
+                                                << "runtime/zembrolt.lock";
+        QTest::newRow("no runtime folder") << "unset"
+                                           << "home"
+                                           << "home/.cache/zembrolt/zembrolt.lock";
+        QTest::newRow("a relative runtime folder") << "relative"
+                                                   << "home"
+                                                   << "home/.cache/zembrolt/zembrolt.lock";
+        QTest::newRow("a runtime folder open to all") << "1777"
+                                                      << "home"
+                                                      << "home/.cache/zembrolt/zembrolt.lock";
+        QTest::newRow("a runtime folder open to the group") << "0770"
+                                                            << "home"
+                                                            << "home/.cache/zembrolt/zembrolt.lock";
+        QTest::newRow("someone else's runtime folder") << "someone else's"
+                                                       << "home"
+                                                       << "home/.cache/zembrolt/zembrolt.lock";
+        QTest::newRow("no runtime folder, no cache") << "unset"
+                                                     << "cache is a file"
+                                                     << "home/.local/share/zembrolt/zembrolt.lock";
+        QTest::newRow("no runtime folder, no home") << "unset"
+                                                    << "none" << QString();
+    }
+    void thelocksplace()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, home);
+        QFETCH(QString, lock);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("tmp"))));
+        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("home"))));
+        const QByteArray native = QFile::encodeName(folder);
+        QCOMPARE(
+            ::chmod(native.constData(), runtime.startsWith(QLatin1Char('0')) || runtime.startsWith(QLatin1Char('1'))
+                                            ? runtime.toUInt(nullptr, 8)
+                                            : 0700),
+            0);
+        if (runtime == QLatin1String("someone else's") && ::chown(native.constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to someone else here");
+        if (home == QLatin1String("cache is a file")) {
+            QFile blocker(scratch.filePath(QStringLiteral("home/.cache")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+
+        Environment environment;
+        qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        qputenv("TMPDIR", QFile::encodeName(scratch.filePath(QStringLiteral("tmp"))));
+        if (home == QLatin1String("none"))
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", QFile::encodeName(scratch.filePath(QStringLiteral("home"))));
+        if (runtime == QLatin1String("unset"))
+            qunsetenv("XDG_RUNTIME_DIR");
+        else if (runtime == QLatin1String("relative"))
+            qputenv("XDG_RUNTIME_DIR", "runtime");
+        else
+            qputenv("XDG_RUNTIME_DIR", native);
+        const QString working = QDir::currentPath();
+        QDir::setCurrent(scratch.path());
+        {
+            QtPlatform game;
+            QVERIFY(!game.anotherinstance());
+            QtPlatform second;
+            QCOMPARE(second.anotherinstance(), !lock.isEmpty());
+        }
+        QDir::setCurrent(working);
+        if (!lock.isEmpty())
+            QVERIFY2(QFileInfo(scratch.filePath(lock)).isFile(), qPrintable(lock));
+        // Nothing in the shared temp folder, and nowhere else but the lock's place.
+        QCOMPARE(QDir(scratch.filePath(QStringLiteral("tmp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QDirIterator files(scratch.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QStringList made;
+        while (files.hasNext())
+            made << QDir(scratch.path()).relativeFilePath(files.next());
+        made.removeAll(QStringLiteral("home/.cache"));
+        QCOMPARE(made, lock.isEmpty() ? QStringList() : QStringList{lock});
+    }
+
+    // The player's data folder as the XDG rules give it; a relative setting is
+    // ignored, and with no usable home there is none (nothing at the root).
+    void playerfolderfollowsthexdgrules_data()
+    {
+        QTest::addColumn<QString>("datahome"); // "unset", or the value ("SCRATCH" stands for the scratch folder)
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the home's") << "unset"
+                                    << "SCRATCH/home"
+                                    << "SCRATCH/home/.local/share/zembrolt";
+        QTest::newRow("an absolute setting") << "SCRATCH/data"
+                                             << "SCRATCH/home"
+                                             << "SCRATCH/data/zembrolt";
+        QTest::newRow("a relative setting is ignored") << "relative/data"
+                                                       << "SCRATCH/home"
+                                                       << "SCRATCH/home/.local/share/zembrolt";
+        QTest::newRow("an empty setting") << ""
+                                          << "SCRATCH/home"
+                                          << "SCRATCH/home/.local/share/zembrolt";
+        QTest::newRow("an absolute setting, no home") << "SCRATCH/data"
+                                                      << "unset"
+                                                      << "SCRATCH/data/zembrolt";
+        QTest::newRow("no home") << "unset"
+                                 << "unset" << QString();
+        QTest::newRow("a relative home") << "unset"
+                                         << "home" << QString();
+        QTest::newRow("the root as home") << "unset"
+                                          << "/" << QString();
+    }
+    void playerfolderfollowsthexdgrules()
+    {
+        QFETCH(QString, datahome);
+        QFETCH(QString, home);
+        QFETCH(QString, expected);
+        QTemporaryDir scratch;
+        const auto place = [&](QString text) { return text.replace(QStringLiteral("SCRATCH"), scratch.path()); };
+        Environment environment;
+        for (const auto& [name, value] : {std::pair<const char*, QString>{"XDG_DATA_HOME", datahome}, {"HOME", home}})
+            if (value == QLatin1String("unset"))
+                qunsetenv(name);
+            else
+                qputenv(name, QFile::encodeName(place(value)));
         QtPlatform game;
-        QVERIFY(!game.anotherinstance());
+        QCOMPARE(game.playerfolder(), place(expected));
     }
 
     // Another process that holds the lock refuses the start; once it has been
@@ -257,13 +400,6 @@ private slots:
                   Icon::none);
     }
 
-    void missingwaveplaysnothing()
-    {
-        QtPlatform qt;
-        qt.playwave(QStringLiteral("/no/such/folder/2.wav"));
-        qt.playwave(QString());
-    }
-
     // The player's text is shown as typed: no markup is read in boxes or titles.
     void boxesshowplaintext()
     {
@@ -290,6 +426,22 @@ private slots:
         QCOMPARE(qt.inputbox(name, QStringLiteral("Name"), QStringLiteral("0")), QString()); // Cancel gives ""
     }
 
+    // A screen reader reads the input box by its prompt as the player reads it:
+    // plain text, blanks as typed, no markup.
+    void inputboxnamedbyitsprompt()
+    {
+        QtPlatform qt;
+        const QString prompt = QStringLiteral("So you want to use the trainer?  Enter <b>the</b> passcode first:");
+        QStringList names;
+        whenshown<QInputDialog>([&](QInputDialog* box) {
+            for (QWidget* part : {static_cast<QWidget*>(box->findChild<QLabel*>()),
+                                  static_cast<QWidget*>(box->findChild<QLineEdit*>())})
+                names << QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
+        });
+        qt.inputbox(prompt, QStringLiteral("Enter Passcode"), QString());
+        QCOMPARE(names, (QStringList{prompt, prompt}));
+    }
+
     void errorboxhasitsicon()
     {
         QtPlatform qt;
@@ -300,103 +452,6 @@ private slots:
         });
         QCOMPARE(qt.msgbox(QStringLiteral("You have entered too many points!"), QString(), Buttons::ok, Icon::error),
                  Answer::ok);
-    }
-
-    // A cue really sounds: SDL's disk driver writes what would reach the speakers.
-    void cuereachestheoutput()
-    {
-        NEEDDATA();
-        const QByteArray sounded = diskoutput([](WaveMixer& mixer) {
-            mixer.play(datafile("2.wav"));
-            QTest::qWait(400);
-        });
-        QVERIFY(sounded.size() > 4000);
-        QVERIFY2(loudsamples(sounded) > 100, "nothing audible reached the output");
-    }
-
-    // The one channel: a new cue stops the one sounding, the longest cue here.
-    void newcuecutsofftheonesounding()
-    {
-        NEEDDATA();
-        const QByteArray sounded = diskoutput([](WaveMixer& mixer) {
-            mixer.play(datafile("1.wav"));
-            mixer.play(datafile("0.wav"));
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 5000);
-        });
-        const int expected = loudsamples(wavesamples(datafile("0.wav")));
-        const int heard = loudsamples(sounded);
-        // At most one buffer of the first cue may have gone out before the second.
-        QVERIFY2(heard >= expected / 2 && heard <= expected + 512, qPrintable(QString::number(heard)));
-    }
-
-    // A quiet game keeps no audio thread awake: the device closes once a cue
-    // has played out, and the next cue opens it again and is heard.
-    void devicesleepsbetweencues()
-    {
-        NEEDDATA();
-        const QByteArray sounded = diskoutput([](WaveMixer& mixer) {
-            const int threads = threadcount();
-            QVERIFY(!mixer.sounding());
-            mixer.play(datafile("0.wav"));
-            QVERIFY(mixer.sounding());
-            QVERIFY(threadcount() > threads);
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 2000);
-            QCOMPARE(threadcount(), threads);
-            mixer.play(datafile("2.wav")); // the driver starts its output afresh
-            QVERIFY(mixer.sounding());
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 2000);
-        });
-        QVERIFY2(loudsamples(sounded) >= loudsamples(wavesamples(datafile("2.wav"))) / 2,
-                 "the cue after a quiet spell was not heard");
-    }
-
-    // Files not in the device's own format are converted once and still sound.
-    void othersampleformatssound()
-    {
-        QTemporaryDir scratch;
-        const QString path = scratch.filePath(QStringLiteral("stereo8bit.wav"));
-        QByteArray frames;
-        for (int i = 0; i < 11025; ++i) { // half a second of a square wave, 8-bit stereo at 22.05 kHz
-            const char level = (i / 25) % 2 ? char(240) : char(16);
-            frames.append(level).append(level);
-        }
-        QVERIFY(writewave(path, frames, 2, 22050, 8));
-        const QByteArray sounded = diskoutput([&](WaveMixer& mixer) {
-            mixer.play(path);
-            QTRY_VERIFY_WITH_TIMEOUT(!mixer.sounding(), 3000);
-        });
-        QVERIFY2(loudsamples(sounded) > 10000, qPrintable(QString::number(loudsamples(sounded))));
-    }
-
-    void unplayablefilessoundnothing_data()
-    {
-        NEEDDATA();
-        QTest::addColumn<QByteArray>("contents"); // empty: the file does not exist
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a wave") << QByteArray("<html><body>How To Play</body></html>");
-        QFile whole(datafile("2.wav"));
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        QTest::newRow("header only") << whole.read(44);
-        QTest::newRow("header cut short") << whole.read(20);
-    }
-
-    // A missing or broken file plays nothing and never holds the game up.
-    void unplayablefilessoundnothing()
-    {
-        QFETCH(QByteArray, contents);
-        QTemporaryDir scratch;
-        const QString path = scratch.filePath(QStringLiteral("9.wav"));
-        if (!contents.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(contents);
-        }
-        const QByteArray sounded = diskoutput([&](WaveMixer& mixer) {
-            mixer.play(path);
-            mixer.play(QString());
-            QTest::qWait(200);
-        });
-        QCOMPARE(loudsamples(sounded), 0);
     }
 
     void timeofdayisinaday()

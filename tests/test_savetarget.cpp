@@ -4,7 +4,7 @@
 
 #include "harness.h"
 
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "windows/title/frmtitle.h"
 
 #include <QAction>

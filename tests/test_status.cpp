@@ -347,6 +347,30 @@ private slots:
         }
     }
 
+    // Attack and defense never run into their bonus: a blank's width at least
+    // stays between them, at 100 as for the longest numbers.
+    void gapbeforebonus_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("100") << 100;
+        QTest::newRow("lowest") << -32768;
+    }
+    void gapbeforebonus()
+    {
+        QFETCH(int, value);
+        Ridezuz& r = mods.ridezuz;
+        r.attack = r.defense = qint16(value);
+        r.weaponbonus = r.armorbonus = 0;
+        frmstatus w;
+        w.show();
+        const int blank = QFontMetrics(arial(9.75, true)).horizontalAdvance(QLatin1Char(' '));
+        for (int row = 0; row < 2; ++row) {
+            QLabel* stat = w.Label1[row];
+            const int textend = stat->x() + QFontMetrics(stat->font()).horizontalAdvance(stat->text());
+            QVERIFY2(w.Label3[row]->x() - textend >= blank, qPrintable(stat->text()));
+        }
+    }
+
     void viewstatuscommand()
     {
         frmtitle title;

@@ -7,6 +7,9 @@
 #include "windows/training/frmprogress.h"
 
 #include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QSet>
 
 namespace {
 
@@ -302,6 +305,48 @@ private slots:
     }
 
     // Combos needs no Pecking; the window runs ten sweeps before the message.
+    // Only an item the chicken has carries a mark: the others show no empty
+    // box beside them, as the menus draw them (Sounds too, when it is off).
+    void onlyownedshowamark_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("owned"); // the one item that is checked, or none
+        QTest::newRow("weapons, silver claws") << "mnuweapons"
+                                               << "mnusilverclaw";
+        QTest::newRow("armor, none") << "mnuarmor"
+                                     << "";
+        QTest::newRow("skills, combos") << "mnuskill"
+                                        << "mnucombos";
+        QTest::newRow("sounds on") << "mnugame"
+                                   << "mnusounds";
+        QTest::newRow("sounds off") << "mnugame"
+                                    << "";
+    }
+    void onlyownedshowamark()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, owned);
+        mods.ridezuz.weapon = 3;
+        mods.ridezuz.combos = vbtrue;
+        CHECK();
+        menus::item(QStringLiteral("mnusounds"))->setChecked(!owned.isEmpty());
+        QMenu* shown = menus::item(menu)->menu();
+        const QImage picture = shown->grab().toImage();
+        for (QAction* action : shown->actions()) {
+            if (!action->isCheckable())
+                continue;
+            // The column left of the caption: one colour unless a mark is drawn.
+            const QRect row = shown->actionGeometry(action);
+            const int captionleft = row.left() + shown->fontMetrics().height() + 4;
+            QSet<QRgb> colours;
+            for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+                for (int x = row.left() + 2; x < captionleft; ++x)
+                    colours.insert(
+                        picture.pixel(x * picture.width() / shown->width(), y * picture.height() / shown->height()));
+            QCOMPARE(colours.size() > 1, action->objectName() == owned);
+        }
+    }
+
     void comboswithoutpecking()
     {
         chickenwith(3000);

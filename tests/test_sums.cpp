@@ -103,6 +103,7 @@ private slots:
         QFETCH(QStringList, script);
         QFETCH(QString, after);
         frmtitle title;
+        unlockmenus(); // the window opens locked; this chicken is in play
         setfields(before);
         for (const QString& step : script) {
             if (step.startsWith(QLatin1String("type ")))

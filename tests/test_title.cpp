@@ -51,46 +51,46 @@ const char* const lockedtree = R"(mnugame &Game
   mnujkl -
   mnuend &Quit [Ctrl+Q]
 mnutrain &Train disabled
-  mnustatus View Status [F12]
+  mnustatus View Status [F12] disabled
   mnuppo -
-  mnuconvert &Convert Points [F11]
+  mnuconvert &Convert Points [F11] disabled
   mnuipip -
-  mnurocks &Throw Rocks
-  mnukick &Punch/Kick
-  mnuwhip &Whip
-  mnutorture Tortu&re
+  mnurocks &Throw Rocks disabled
+  mnukick &Punch/Kick disabled
+  mnuwhip &Whip disabled
+  mnutorture Tortu&re disabled
   mnu385 -
-  mnuskill &Skills
-    mnulearnpecking Research &Pecking ($1000)
-    mnucombos Research &Combos ($2500)
+  mnuskill &Skills disabled
+    mnulearnpecking Research &Pecking ($1000) disabled
+    mnucombos Research &Combos ($2500) disabled
 mnustore &Store disabled
-  mnuweapons &Weapons
-    mnuwoodclaw &Wooden Claws ($100)
-    mnucopperclaw &Copper Claws ($400)
-    mnusilverclaw &Silver Claws ($1000)
-    mnugoldclaw &Golden Claws ($2500)
-    mnudiamondclaw &Diamond Claws ($6000)
-    mnudragonclaw &Dragon Claws ($9500)
-  mnuarmor &Armor
-    mnucloth &Cloth ($100)
-    mnurubber &Rubber ($400)
-    mnuleather &Leather ($1000)
-    mnuhard &Hard Leather ($2500)
-    mnudiamond &Diamond ($6000)
-    mnudragonscales &Dragon Scales ($9500)
+  mnuweapons &Weapons disabled
+    mnuwoodclaw &Wooden Claws ($100) disabled
+    mnucopperclaw &Copper Claws ($400) disabled
+    mnusilverclaw &Silver Claws ($1000) disabled
+    mnugoldclaw &Golden Claws ($2500) disabled
+    mnudiamondclaw &Diamond Claws ($6000) disabled
+    mnudragonclaw &Dragon Claws ($9500) disabled
+  mnuarmor &Armor disabled
+    mnucloth &Cloth ($100) disabled
+    mnurubber &Rubber ($400) disabled
+    mnuleather &Leather ($1000) disabled
+    mnuhard &Hard Leather ($2500) disabled
+    mnudiamond &Diamond ($6000) disabled
+    mnudragonscales &Dragon Scales ($9500) disabled
   mnu8787 -
-  mnusnacks &Snacks
-    mnugummybears &Gummy Bears ($20)
-    mnucookie &Cookie ($50)
-    mnubrownie &Brownie ($120)
-    mnucheesecake Che&ese Cake ($200)
+  mnusnacks &Snacks disabled
+    mnugummybears &Gummy Bears ($20) disabled
+    mnucookie &Cookie ($50) disabled
+    mnubrownie &Brownie ($120) disabled
+    mnucheesecake Che&ese Cake ($200) disabled
     mnusdkgjl -
-    mnubar Ridezuz Ba&r ($80) [Ctrl+B]
-    mnusuperchicken &Super Ridezuz Bar ($1200)
+    mnubar Ridezuz Ba&r ($80) [Ctrl+B] disabled
+    mnusuperchicken &Super Ridezuz Bar ($1200) disabled
 mnutournament Tour&nament disabled
-  mnupractice &Practice
+  mnupractice &Practice disabled
   mnubobobo -
-  mnucity &City
+  mnucity &City disabled
   mnustate &State disabled
   mnunation &National disabled
   mnuworld &World disabled

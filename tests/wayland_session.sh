@@ -15,11 +15,28 @@ cleanup() {
   [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
   wait 2>/dev/null || true
   rm -rf "$runtime"
+  for lock in "${ourlocks[@]}"; do rm -f "$lock"; done
 }
 trap cleanup EXIT
 
+# weston's X server takes the lowest display number without a lock file, and
+# fails outright when that number's socket is another program's (one that made
+# no lock file, or one this user may not replace): such numbers get a lock file
+# of this script's for the run, so weston goes on to a free number.
+ourlocks=()
+for number in $(seq 0 99); do
+  lock=/tmp/.X$number-lock
+  if [ -e "$lock" ]; then
+    continue
+  elif [ -e "/tmp/.X11-unix/X$number" ]; then
+    if (set -C; printf '%10d\n' $$ >"$lock") 2>/dev/null; then ourlocks+=("$lock"); fi
+  else
+    break
+  fi
+done
+
 export XDG_RUNTIME_DIR=$runtime
-export SDL_AUDIODRIVER=dummy
+export ZEMBROLT_AUDIO=null
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 socket=wayland-zembrolt-$$
 weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \

@@ -37,7 +37,7 @@ start_session() {
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_DATA_HOME="$scratch/data"
-  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  export ZEMBROLT_AUDIO=${ZEMBROLT_AUDIO:-null}
   start_xvfb
 }
 
@@ -134,8 +134,8 @@ new_chicken() {
   wait_gone "Status for: $name" 5 || fail "the status window stayed"
 }
 
-# How many loud samples a run wrote through SDL's disk driver (SDL_AUDIODRIVER=disk,
-# SDL_DISKAUDIOFILE): the game plays 16-bit samples in the machine's byte order.
+# How many loud samples a run wrote to a file output (ZEMBROLT_AUDIO=<path>): the
+# game plays 16-bit samples in the machine's byte order.
 loud_samples() {
   od -An -v -t d2 -w2 "$1" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'
 }

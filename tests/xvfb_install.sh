@@ -3,7 +3,10 @@
 # plays it the way a player of a shared install does: started from the Exec line
 # of its desktop entry by an ordinary user with a home of their own, a chicken
 # made, saved, the game quit, started again and the chicken loaded. The save
-# lands in that user's data folder and the installed tree stays as it was.
+# lands in that user's data folder and the installed tree stays as it was; a
+# chicken left in an earlier install's data folder is read until then. Then
+# the same player installs the game for themselves (--prefix ~/.local): its
+# data and their chicken lie in folders of their own.
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh" "$1"
 
@@ -31,10 +34,12 @@ grep -qx 'Categories=Game;StrategyGame;' "$entry" || fail "the entry is not in t
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 for file in "icons/hicolor/256x256/apps/$id.png" "icons/hicolor/scalable/apps/$id.svg" \
             "metainfo/$id.metainfo.xml" man/man6/zembrolt.6 \
-            zembrolt/readme.htm zembrolt/1.wav zembrolt/a.wav zembrolt/title@2x.png zembrolt/portraits/15@4x.png zembrolt/icon-32.png; do
+            games/zembrolt/readme.htm games/zembrolt/1.wav games/zembrolt/a.wav games/zembrolt/title@2x.png \
+            games/zembrolt/portraits/15@4x.png games/zembrolt/icon-32.png; do
   [ -f "$prefix/share/$file" ] || fail "share/$file is not installed"
 done
-[ -z "$(find "$prefix/share/zembrolt" -name '*.svg')" ] || fail "the game's pictures are installed as SVG, not as drawn"
+[ ! -e "$prefix/share/zembrolt" ] || fail "the game's data went into share/zembrolt, the name of the player's folder"
+[ -z "$(find "$prefix/share/games/zembrolt" -name '*.svg')" ] || fail "the game's pictures are installed as SVG, not as drawn"
 grep -q '<release version="2.15"' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo names another release"
 [ -x "$prefix/bin/zembrolt" ] || fail "no zembrolt command"
 [ "$("$prefix/bin/zembrolt" --version)" = "zembrolt 2.15" ] || fail "--version does not print the version"
@@ -51,6 +56,10 @@ else
   chmod -R a-w "$prefix"
 fi
 chmod 700 "$scratch/player-runtime"
+# A chicken an earlier install's player left in its data folder (share/zembrolt).
+mkdir "$prefix/share/zembrolt"
+printf '%s\r\n' " 2 " " 5 " "Kiki" " 16 " " 14 " " 16 " " 100 " " 34 " " 34 " " 10 " " 18 " " 10 " " 610 " " 24 " \
+  " 10 " " 10 " " 10 " " 10 " "False" "False" > "$prefix/share/zembrolt/ridezuz.dat"
 before=$(find "$prefix" -printf '%p %s %m %T@\n' | sort)
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
@@ -59,7 +68,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 sounded=$home/sounded.raw
 start_installed() {
   (cd / && exec "${player[@]}" env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$scratch/player-runtime" \
-      PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sounded" $exec_line) &
+      PATH="${run_prefix:-$prefix}/bin:$PATH" ZEMBROLT_AUDIO="$sounded" $exec_line) &
   game=$!
   main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the installed game did not start"
 }
@@ -70,9 +79,20 @@ quit_game() {
   game=
 }
 
+# Shows the loaded chicken's status card and closes it again.
+loaded() {
+  keys_to "$main" F12
+  status=$(wait_window "Status for: $1" 5) || fail "the loaded chicken is not $1"
+  keys_to "$status" Escape
+  wait_gone "Status for: $1" 5 || fail "the status window stayed"
+}
+
 name="Shared Hen"
 start_installed
 [ "$(loud_samples "$sounded")" -gt 100 ] || fail "the installed game played no sound: its data was not found"
+keys_to "$main" ctrl+l
+answer "Load Ridezuz?" Return
+loaded "Kiki"
 new_chicken "$main" "$name"
 keys_to "$main" ctrl+s
 answer "Save Ridezuz?" Return
@@ -87,11 +107,32 @@ save=$home/.local/share/zembrolt/ridezuz.dat
 start_installed
 keys_to "$main" ctrl+l
 answer "Load Ridezuz?" Return
-keys_to "$main" F12
-status=$(wait_window "Status for: $name" 5) || fail "the loaded chicken is not $name"
-keys_to "$status" Escape
-wait_gone "Status for: $name" 5 || fail "the status window stayed"
+loaded "$name"
 quit_game
 
 [ "$(find "$prefix" -printf '%p %s %m %T@\n' | sort)" = "$before" ] || fail "playing wrote into the installed tree"
-echo "installed under a prefix given at install time; an ordinary player saved and loaded"
+
+# The same player's own install under ~/.local: the game's data goes to
+# ~/.local/share/games/zembrolt, apart from their folder ~/.local/share/zembrolt,
+# which keeps only the chicken; removing the game's data keeps the chicken.
+run_prefix=$home/.local
+cmake --install "$build" --prefix "$run_prefix" >/dev/null
+[ "$(id -u)" -ne 0 ] || chown -R nobody: "$run_prefix"
+data=$run_prefix/share/games/zembrolt
+[ -f "$data/readme.htm" ] || fail "the ~/.local install has no data folder of its own"
+name="Own Hen"
+start_installed
+keys_to "$main" ctrl+l
+answer "Load Ridezuz?" Return
+loaded "Shared Hen"
+new_chicken "$main" "$name"
+keys_to "$main" ctrl+s
+answer "Save Ridezuz?" Return
+answer "Ridezuz Saved" Return 5
+quit_game
+[ "$(ls -A "$home/.local/share/zembrolt")" = "ridezuz.dat" ] || fail "the player's folder holds more than the chicken"
+[ "$(sed -n 3p "$save" | tr -d '\r')" = "$name" ] || fail "the player's file does not hold $name"
+[ ! -e "$data/ridezuz.dat" ] || fail "the chicken went into the game's data folder"
+rm -r "$data"
+[ "$(sed -n 3p "$save" | tr -d '\r')" = "$name" ] || fail "removing the game's data took the chicken"
+echo "installed under a prefix given at install time; an ordinary player saved and loaded; a ~/.local install keeps the game's data apart from the chicken"

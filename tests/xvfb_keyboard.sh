@@ -95,11 +95,13 @@ press "Zembrolt Trainer" ctrl+x
 answer "Exit the trainer?" Return
 wait_gone "Zembrolt Trainer" 5 || fail "the trainer stayed"
 
-# View Status: Tab reaches each "+" in turn, each Return asks and Yes spends a
-# point. The last point greys the three out and the focus falls to OK.
+# View Status: Tab runs down the card's values (money, hit points, wins,
+# attack) to the attack "+", then by defense and speed to theirs; each Return
+# asks and Yes spends a point. The last point greys the three out and the
+# focus falls to OK.
 press "Zembrolt! - Version 2.15" F12
-for _ in 1 2 3; do
-  press "$status" "Tab Return" 5
+for tabs in "Tab Tab Tab Tab Tab" "Tab Tab" "Tab Tab"; do
+  press "$status" "$tabs Return" 5
   answer "Increase Status?" Return
 done
 answer "$status" Return 5

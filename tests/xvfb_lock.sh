@@ -2,12 +2,13 @@
 # The single-copy lock as the player meets it: the real game starts whatever its
 # runtime folder holds (the leftovers of a killed copy of every kind) and whatever
 # state the folder is in (read-only, full); a killed copy never keeps the next
-# one out. The folder states need a private mount (a user namespace); without
+# one out; a second copy is refused whatever stands at the lock's place, with
+# or without a runtime folder. The folder states need a private mount (a user namespace); without
 # one those cases are skipped and the test says so.
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh" "$1"
 
-trap 'kill -9 "${game:-}" 2>/dev/null || true; end_session' EXIT
+trap 'kill -9 "${game:-}" "${second:-}" 2>/dev/null || true; end_session' EXIT
 start_session
 runtime=$XDG_RUNTIME_DIR
 
@@ -50,6 +51,43 @@ starts "a named pipe in the lock's place"
 reset_runtime
 starts "after a copy was killed"
 starts "again after a copy was killed"
+
+# A second copy is refused whatever stands at the lock's place and wherever the
+# lock lies, and the first copy goes on; nothing lands in the shared temp folder.
+refused() {
+  local what=$1 box
+  shift
+  "$@" "$program" &
+  game=$!
+  wait_window "Zembrolt! - Version 2.15" 15 >/dev/null || fail "$what: the first copy did not start"
+  "$@" "$program" &
+  second=$!
+  box=$(wait_window "Already Loaded" 15) || fail "$what: the second copy was not refused"
+  keys_to "$box" Return
+  wait "$second" 2>/dev/null || true
+  second=
+  kill -0 "$game" 2>/dev/null || fail "$what: the first copy ended"
+  kill -9 "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+  wait_gone "Zembrolt! - Version 2.15" 5 || fail "$what: the killed game's window stayed"
+  echo "refused: $what"
+}
+mkdir -p "$scratch/home" "$scratch/tmp"
+reset_runtime
+mkdir "$runtime/zembrolt.lock"
+refused "a folder in the lock's place" env TMPDIR="$scratch/tmp"
+reset_runtime
+ln -s "$runtime/loop" "$runtime/zembrolt.lock"
+ln -s "$runtime/zembrolt.lock" "$runtime/loop"
+refused "a link loop in the lock's place" env TMPDIR="$scratch/tmp"
+refused "no runtime folder" env -u XDG_RUNTIME_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp"
+[ -f "$scratch/home/.cache/zembrolt/zembrolt.lock" ] || fail "without a runtime folder the lock is not in the cache"
+chmod 1777 "$runtime"
+refused "a runtime folder open to all" env HOME="$scratch/home" TMPDIR="$scratch/tmp"
+# (Qt itself makes an empty runtime-$USER folder there when none is set.)
+[ -z "$(find "$scratch/tmp" -mindepth 1 ! -path "$scratch/tmp/runtime-*")" ] ||
+  fail "the game made something in the temp folder"
 
 # The runtime folder as a tmpfs of its own: read-only, or full to the last block
 # and the last file (so not even an empty lock file can be made).

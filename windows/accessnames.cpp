@@ -23,9 +23,6 @@ const Row rows[] = {
     {"frmpics", "pic#", "Portrait <index>", "<picture>"},
 
     {"frmstatus", "pic", "<chicken>'s portrait", "<chicken's picture>"},
-    {"frmstatus", "cmd1", "Increase attack", ""},
-    {"frmstatus", "cmd2", "Increase defense", ""},
-    {"frmstatus", "cmd3", "Increase speed", ""},
 
     {"frmfight", "pic0", "<chicken>'s portrait", "<chicken's picture>"},
     {"frmfight", "pic1", "<opponent>'s portrait", "<opponent's picture>"},

@@ -64,6 +64,8 @@ frmend::frmend()
 void frmend::load()
 {
     Label2->setText(mods.ridezuz.name);
+    // Read with the window's other texts when it opens.
+    Label2->setAccessibleName(QStringLiteral("Trophy won by ") + mods.ridezuz.name);
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();
     Label2->adjustSize();

@@ -1,15 +1,19 @@
 #include "windows/fight/frmfight.h"
 
+#include "core/blows.h"
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
 #include "windows/accessnames.h"
+#include "windows/announcer.h"
 #include "windows/ending/winmatch.h"
 #include "windows/fight/framepacer.h"
+#include "windows/fight/messageline.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
+#include "windows/shownonly.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,7 +65,8 @@ turngauge* gauge(QWidget* parent, const QString& name, int top)
 
 // No button of a fight ever holds the keyboard, so a stray Return or Space (a
 // second Return after "Are you sure?", a repeating key) presses nothing; the
-// access keys (Alt+K, Alt+P, Alt+C, Alt+S, Alt+A) press them all the same.
+// access keys (Alt+K, Alt+P, Alt+C, Alt+S, Alt+A, and Alt+M for "-") press
+// them all the same.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                     int height)
 {
@@ -70,34 +75,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setGeometry(px(left), px(top), px(width), px(height));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-// One of the three texts of a blow that lands, or of one that fails.
-QString blowtext(bool landed, const QString& striker, const QString& struck, qint16 damage)
-{
-    const int pick = rndint(1, 3);
-    const QString n = QString::number(damage);
-    if (landed) {
-        if (pick == 1)
-            return striker + QStringLiteral(" does ") + n + QStringLiteral(" point(s) of damage!");
-        if (pick == 2)
-            return striker + QStringLiteral(" whacks ") + struck + QStringLiteral(" for ") + n
-                   + QStringLiteral(" point(s)!");
-        return striker + QStringLiteral(" attacks for ") + n + QStringLiteral(" damage!");
-    }
-    if (pick == 1)
-        return striker + QStringLiteral("'s attack has been deflected.");
-    if (pick == 2)
-        return striker + QStringLiteral(" does no damage.");
-    return striker + QStringLiteral(" misses.");
-}
-
-// Strength minus resistance, each drawn from 1 up to its bound.
-qint16 roll(int strength, int resistance)
-{
-    const int hit = rndint(1, strength);
-    const int block = rndint(1, resistance);
-    return qint16(hit - block);
 }
 
 QString hptext(qint16 hp)
@@ -128,10 +105,9 @@ frmfight::frmfight()
     Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), QStringLiteral("Actions:"), arial(8.25, true), 1920, 360);
     Label1[3] = nullptr;
 
-    txt = silverlabel(this, QStringLiteral("txt"), QString(), arial(9.75), 1800, 2160);
-    txt->setFixedSize(px(1815), px(735));
-    txt->setWordWrap(true);
-    txt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txt = new messageline(this, arial(9.75), silver);
+    txt->setObjectName(QStringLiteral("txt"));
+    txt->setGeometry(px(1800), px(2160), px(1815), px(735));
 
     const char* const actions[3] = {"&Kick", "&Peck", "&Combo"};
     for (int index = 0; index < 3; ++index) {
@@ -142,6 +118,8 @@ frmfight::frmfight()
     }
     Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("&Stop"), buttonsleft, 1440, 735, 255);
     Command1->setVisible(false);
+    // Only a practice bout shows Stop; hidden, nothing can press it.
+    enabledwhileshown(Command1);
     connect(Command1, &QPushButton::clicked, this, &frmfight::Command1_click);
 
     autotoggle = button(this, QStringLiteral("auto"), QStringLiteral("&Auto"), buttonsleft, 1800, 735, 255);
@@ -154,7 +132,10 @@ frmfight::frmfight()
     connect(autotoggle, &QPushButton::toggled, this, &frmfight::auto_click);
 
     Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("-"), 3600, 0, 255, 195);
+    Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
     connect(Command2, &QPushButton::clicked, this, &frmfight::Command2_click);
+
+    news = new announcer(this);
 
     tmr1 = precisetimer(this, QStringLiteral("tmr1"));
     tmr2 = precisetimer(this, QStringLiteral("tmr2"));
@@ -190,8 +171,8 @@ void frmfight::load()
     tmr1->start();
     if (mods.autofight == 1)
         autotoggle->setChecked(true);
-    txt->setText(chicken.name + QStringLiteral(" VS ") + opponent.name);
     nameaccessibly(this);
+    message(chicken.name + QStringLiteral(" VS ") + opponent.name);
 }
 
 void frmfight::showhp()
@@ -208,7 +189,7 @@ void frmfight::tmr1_tick()
     tmr1->stop();
     const Ridezuz& chicken = mods.ridezuz;
     if (rndint(1, 100) > chicken.behavior) {
-        txt->setText(chicken.name + QStringLiteral(" refuses to fight."));
+        message(chicken.name + QStringLiteral(" refuses to fight."));
         newturn();
         return;
     }
@@ -218,12 +199,13 @@ void frmfight::tmr1_tick()
             cmd[1]->setEnabled(true);
         if (chicken.combos)
             cmd[2]->setEnabled(true);
+        yourturn();
         return;
     }
     int action = rndint(1, 3);
     while ((action == 2 && !chicken.pecking) || (action == 3 && !chicken.combos))
         action = rndint(1, 3);
-    cmd_click(action - 1);
+    act(action - 1);
 }
 
 void frmfight::tmr2_tick()
@@ -234,7 +216,7 @@ void frmfight::tmr2_tick()
     bar2->setValue(1);
     const Opponent& opponent = mods.opponent;
     if (rndint(1, 100) > opponent.behavior) {
-        txt->setText(opponent.name + QStringLiteral(" refused to fight."));
+        message(opponent.name + QStringLiteral(" refused to fight."));
         return;
     }
     opponentblow();
@@ -258,20 +240,29 @@ void frmfight::tmr4_tick()
 
 void frmfight::cmd_click(int index)
 {
+    if (decided())
+        return;
+    act(index);
+}
+
+void frmfight::act(int index)
+{
     newturn();
     chickenblow(index);
 }
 
 void frmfight::auto_click()
 {
+    if (decided())
+        return;
     mods.autofight = autotoggle->isChecked() ? 1 : 0;
 }
 
 void frmfight::Command1_click()
 {
-    // Once a side is down the match is decided: a second knockout would only
-    // run the opponent's hit points out of range.
-    if (tmr3->isActive() || tmr4->isActive())
+    // Hidden outside practice, and out of play once the match is decided: a
+    // second knockout would count a second win.
+    if (!Command1->isEnabled() || decided())
         return;
     mods.blowdamage = 999;
     landblow();
@@ -293,14 +284,7 @@ void frmfight::newturn()
 
 void frmfight::chickenblow(int index)
 {
-    const Ridezuz& chicken = mods.ridezuz;
-    const Opponent& opponent = mods.opponent;
-    if (index == 0)
-        mods.blowdamage = roll(chicken.attack + chicken.weaponbonus, opponent.defense);
-    else if (index == 1)
-        mods.blowdamage = roll(chicken.defense + chicken.armorbonus, opponent.defense);
-    else
-        mods.blowdamage = roll(chicken.attack + chicken.defense, opponent.attack + opponent.defense);
+    mods.blowdamage = chickenroll(index);
     if (mods.blowdamage >= 1)
         landblow();
     else
@@ -312,41 +296,93 @@ void frmfight::landblow()
     Opponent& opponent = mods.opponent;
     const QString& name = mods.ridezuz.name;
     opponent.hp = qint16(opponent.hp - mods.blowdamage);
-    txt->setText(blowtext(true, name, opponent.name, mods.blowdamage));
+    const QString blow = blowtext(true, name, opponent.name, mods.blowdamage);
+    txt->setText(blow);
     newturn();
     playhit();
     if (opponent.hp < 1) {
-        tmr1->stop();
-        tmr2->stop();
-        tmr3->start();
+        decide(tmr3);
         txt->setText(name + QStringLiteral(" wins the match!"));
+        report(blow, txt->text());
+        return;
     }
+    report(blow);
 }
 
 void frmfight::missblow()
 {
     playblock();
-    txt->setText(blowtext(false, mods.ridezuz.name, mods.opponent.name, mods.blowdamage));
+    const QString blow = blowtext(false, mods.ridezuz.name, mods.opponent.name, mods.blowdamage);
+    txt->setText(blow);
     newturn();
+    report(blow);
 }
 
 void frmfight::opponentblow()
 {
     Ridezuz& chicken = mods.ridezuz;
     const Opponent& opponent = mods.opponent;
-    mods.blowdamage = roll(opponent.attack, chicken.defense + chicken.armorbonus);
+    mods.blowdamage = opponentroll();
     if (mods.blowdamage >= 1) {
         chicken.hp = qint16(chicken.hp - mods.blowdamage);
-        txt->setText(blowtext(true, opponent.name, chicken.name, mods.blowdamage));
+        const QString blow = blowtext(true, opponent.name, chicken.name, mods.blowdamage);
+        txt->setText(blow);
         playhit();
         settext(Label1[0], hptext(chicken.hp));
         if (chicken.hp < 1) {
-            tmr1->stop();
-            tmr2->stop();
-            tmr4->start();
+            decide(tmr4);
+            // The line keeps the blow; the result is only spoken.
+            report(blow, opponent.name + QStringLiteral(" wins the match!"));
+            return;
         }
+        report(blow);
     } else {
         playblock();
-        txt->setText(blowtext(false, opponent.name, chicken.name, mods.blowdamage));
+        const QString blow = blowtext(false, opponent.name, chicken.name, mods.blowdamage);
+        txt->setText(blow);
+        report(blow);
     }
+}
+
+void frmfight::decide(QTimer* pause)
+{
+    tmr1->stop();
+    tmr2->stop();
+    pause->start();
+    // The match takes no more orders: its pause runs out, whatever is pressed.
+    for (QPushButton* control : {cmd[0], cmd[1], cmd[2], Command1, autotoggle})
+        control->setEnabled(false);
+}
+
+bool frmfight::decided() const
+{
+    // Auto is open to the player for the whole match: only its end closes it.
+    return !autotoggle->isEnabled();
+}
+
+void frmfight::message(const QString& text)
+{
+    txt->setText(text);
+    news->say(text);
+}
+
+void frmfight::report(const QString& blow, const QString& result)
+{
+    const Ridezuz& chicken = mods.ridezuz;
+    const Opponent& opponent = mods.opponent;
+    QString said = blow + QLatin1Char(' ') + chicken.name + QStringLiteral(" HP ") + QString::number(chicken.hp)
+                   + QStringLiteral(", ") + opponent.name + QStringLiteral(" HP ") + QString::number(opponent.hp)
+                   + QLatin1Char('.');
+    if (!result.isEmpty())
+        said += QLatin1Char(' ') + result;
+    news->say(said);
+}
+
+void frmfight::yourturn()
+{
+    QStringList actions;
+    for (QPushButton* action : cmd)
+        if (action->isEnabled())
+            actions << action->text().remove(QLatin1Char('&'));
+    news->say(QStringLiteral("Your turn: ") + actions.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }

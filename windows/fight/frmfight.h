@@ -9,6 +9,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
+class announcer;
 class turngauge;
 
 class frmfight : public heldwindow {
@@ -46,8 +47,20 @@ public:
     QTimer* tmr2;
     QTimer* tmr3;
     QTimer* tmr4;
+    announcer* news; // what a screen reader speaks as the match goes on
 
 private:
     void load();
     void showhp();
+    void act(int index); // the chicken's action, chosen by a click or by Auto
+    // One side is down: the gauges stop, the pause begins, nothing more is taken.
+    void decide(QTimer* pause);
+    bool decided() const;
+    // A new message on the line, spoken as it comes.
+    void message(const QString& text);
+    // A blow's message spoken with both fighters' hit points, and the result
+    // when the blow decided the match.
+    void report(const QString& blow, const QString& result = QString());
+    // Spoken when the chicken's actions become pressable.
+    void yourturn();
 };

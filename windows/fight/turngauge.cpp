@@ -66,12 +66,9 @@ void turngauge::setValue(int value)
     if (value == current || value < minimum || value > maximum)
         return;
     current = value;
+    // A screen reader reads the value when asked but is not told of every
+    // step: the fight's own news says whose turn it is.
     update();
-    // Only a listening screen reader is told (building the news costs every step).
-    if (isVisible() && QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, value);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void turngauge::drawlooks()

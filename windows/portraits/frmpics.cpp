@@ -6,6 +6,7 @@
 #include "windows/look.h"
 #include "windows/pictures.h"
 #include "windows/portraits/portraitbutton.h"
+#include "windows/shownonly.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,6 +43,8 @@ frmpics::frmpics()
     }
     pic[15]->setVisible(false);
     pic[15]->setFocusPolicy(Qt::NoFocus);
+    // The final opponent's face is never the player's to pick.
+    enabledwhileshown(pic[15]);
     for (int place = 0; place + 1 < 15; ++place)
         setTabOrder(pic[readingorder[place]], pic[readingorder[place + 1]]);
     pic[0]->setFocus();
@@ -58,6 +61,8 @@ void frmpics::load()
 
 void frmpics::pic_click(int index)
 {
+    if (!pic[index]->isEnabled())
+        return;
     playopen();
     mods.ridezuz.portrait = qint16(index);
     close();

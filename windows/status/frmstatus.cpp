@@ -6,9 +6,11 @@
 #include "core/subs.h"
 #include "platform/platform.h"
 #include "windows/accessnames.h"
+#include "windows/announcer.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,7 +29,9 @@ struct LabelRow {
 
 const int edge = 2310 - 60;
 const int button = 1200 - 15;
-const int bonus = 720 - 15; // the weapon and armor bonuses on the attack and defense rows
+// The weapon and armor bonuses on the attack and defense rows, with a blank's
+// width kept before them, so "A: 100" never runs into its "+ 0".
+const int bonus = 720 - 75;
 
 // Label1 0..8 (no 6), then Label3 0 and 1.
 const LabelRow rows[10] = {
@@ -61,6 +65,14 @@ QString number(qint16 value)
     return QString::number(value);
 }
 
+// The order Tab reads the card in, top to bottom: money, hit points, wins, then
+// each stat with its "+", behavior and points (rows of the label table; -1..-3
+// are the "+" buttons of attack, defense and speed).
+const int readingorder[] = {6, 5, 3, 0, -1, 1, -2, 2, -3, 4, 7};
+
+// The stats the "+" buttons raise, as a screen reader names them.
+const char* const statnames[4] = {nullptr, "attack", "defense", "speed"};
+
 } // namespace
 
 frmstatus::frmstatus()
@@ -77,6 +89,12 @@ frmstatus::frmstatus()
     for (int row = 0; row < 10; ++row)
         rowlabel(row) = statlabel(this, rows[row]);
     Label1[6] = nullptr;
+    // The stat labels take the keyboard in turn, so moving through the card
+    // reads every value; the bonuses are read with their stats.
+    for (int row = 0; row < 8; ++row) {
+        rowlabel(row)->setFocusPolicy(Qt::TabFocus);
+        rowlabel(row)->installEventFilter(this);
+    }
 
     cheater =
         textlabel(this, QStringLiteral("cheater"), QStringLiteral("Cheater!"), arial(9.75, true), QColor(255, 0, 0));
@@ -100,8 +118,17 @@ frmstatus::frmstatus()
         cmd[index] = b;
     }
     // OK has the focus at first, so a stray Return closes the card and spends
-    // nothing; Tab runs on down the enabled "+" buttons and back to OK.
+    // nothing; Tab runs on down the card's values and the enabled "+" buttons
+    // and back to OK.
+    QWidget* previous = cmd[0];
+    for (int place : readingorder) {
+        QWidget* next = place < 0 ? static_cast<QWidget*>(cmd[-place]) : rowlabel(place);
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, cmd[0]);
     cmd[0]->setFocus();
+    news = new announcer(this);
 
     centreonscreen(this);
     load();
@@ -135,9 +162,33 @@ void frmstatus::showstats()
     };
     for (int row = 0; row < 10; ++row)
         shownumber(rowlabel(row), texts[row], statfont(), px(rows[row].right));
+    const QString spoken[10] = {
+        QStringLiteral("Attack: ") + number(r.attack) + QStringLiteral(", weapon bonus ") + number(r.weaponbonus),
+        QStringLiteral("Defense: ") + number(r.defense) + QStringLiteral(", armor bonus ") + number(r.armorbonus),
+        QStringLiteral("Speed: ") + number(r.speed),
+        QStringLiteral("Wins: ") + number(r.wins),
+        QStringLiteral("Behavior: ") + number(r.behavior),
+        QStringLiteral("Hit points: ") + number(r.hp) + QStringLiteral(" of ") + number(r.maxhp),
+        QStringLiteral("Money: $") + number(r.money),
+        QStringLiteral("Points: ") + number(r.points),
+        QStringLiteral("Weapon bonus: ") + number(r.weaponbonus),
+        QStringLiteral("Armor bonus: ") + number(r.armorbonus),
+    };
+    for (int row = 0; row < 10; ++row)
+        rowlabel(row)->setAccessibleName(spoken[row]);
+    const qint16 bonuses[4] = {0, r.weaponbonus, r.armorbonus, 0};
+    for (int index = 1; index <= 3; ++index) {
+        QString name = QStringLiteral("Increase ") + QLatin1String(statnames[index]) + QStringLiteral(", now ")
+                       + number(*stat(index));
+        if (index < 3)
+            name += QStringLiteral(", bonus ") + number(bonuses[index]);
+        cmd[index]->setAccessibleName(name);
+    }
 
     cheater->setVisible(r.edited == 1);
 
+    // A "+" that greys out under the keyboard hands it to OK.
+    QWidget* focused = focusWidget();
     for (int index = 1; index <= 3; ++index)
         cmd[index]->setEnabled(r.points > 0);
     if (r.attack == 100)
@@ -146,6 +197,8 @@ void frmstatus::showstats()
         cmd[2]->setEnabled(false);
     if (r.speed == 100)
         cmd[3]->setEnabled(false);
+    if (focused && !focused->isEnabled())
+        cmd[0]->setFocus();
 }
 
 QLabel*& frmstatus::rowlabel(int row)
@@ -164,8 +217,34 @@ void frmstatus::cmd_click(int index)
     Ridezuz& r = mods.ridezuz;
     r.behavior = clamp16(r.behavior - 1);
     r.points = clamp16(r.points - 1);
-    qint16* const stats[4] = {nullptr, &r.attack, &r.defense, &r.speed};
-    *stats[index] = clamp16(*stats[index] + 1);
+    *stat(index) = clamp16(*stat(index) + 1);
     checkstats();
     showstats();
+    QString stat = QLatin1String(statnames[index]);
+    stat[0] = stat[0].toUpper();
+    news->say(stat + QStringLiteral(" now ") + number(*this->stat(index)) + QStringLiteral(", points left ")
+              + number(r.points) + QLatin1Char('.'));
+}
+
+qint16* frmstatus::stat(int index) const
+{
+    Ridezuz& r = mods.ridezuz;
+    qint16* const stats[4] = {nullptr, &r.attack, &r.defense, &r.speed};
+    return stats[index];
+}
+
+bool frmstatus::eventFilter(QObject* watched, QEvent* event)
+{
+    // A value that has the keyboard shows it in white.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* label = static_cast<QLabel*>(watched);
+        for (int row = 0; row < 8; ++row) {
+            if (rowlabel(row) != label)
+                continue;
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn ? Qt::white : rows[row].colour);
+            label->setPalette(palette);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class announcer;
 
 class frmstatus : public QDialog {
     Q_OBJECT
@@ -21,9 +22,15 @@ public:
     QLabel* Label3[2];
     QLabel* cheater;
     QPushButton* cmd[4];
+    announcer* news; // an upgrade's new value, for a screen reader
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void load();
+    // The stat that cmd(index) raises.
+    qint16* stat(int index) const;
 
     // The label of a row of the label table.
     QLabel*& rowlabel(int row);

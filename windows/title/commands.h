@@ -3,6 +3,7 @@
 // the rows for its own commands; the main window connects every row to its item.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,15 @@ struct CommandRow {
 };
 
 using CommandRows = std::vector<CommandRow>;
+
+// Adds a command for each row of a table whose rows name their menu item in
+// `item`: the command runs `work` on its row.
+template <typename Row, std::size_t count, typename Work>
+void addcommands(CommandRows& commands, const Row (&table)[count], Work work)
+{
+    for (const Row& row : table)
+        commands.push_back({QString::fromLatin1(row.item), [&row, work] { work(row); }});
+}
 
 CommandRows newgamecommands();    // New Game
 CommandRows statuscommands();     // View Status

@@ -3,7 +3,7 @@
 #include "core/cues.h"
 #include "core/mods.h"
 #include "core/subs.h"
-#include "persist/chickenfile.h"
+#include "persist/savegame.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -15,24 +15,31 @@ constexpr QLatin1String chickenfile("ridezuz.dat");
 
 // Save Game writes the chicken file in the player's own folder (an installed
 // game folder is not the player's to write), made here on the first save. A
-// folder that cannot be made shows up as the save's own error.
+// folder that cannot be made, or none at all (no home), shows up as the save's
+// own error.
 QString savefile()
 {
     const QString folder = platform().playerfolder();
+    if (folder.isEmpty())
+        return QString();
     QDir().mkpath(folder);
     return QDir(folder).filePath(chickenfile);
 }
 
 // Load Game reads the player's file; until there is one, a chicken file left in
-// the game folder (a build folder, an earlier install) is read instead, so an
-// upgrade loses no chicken.
+// the game folder (a build folder, a game folder of the original platform) or
+// in an earlier install's data folder is read instead, so an upgrade loses no
+// chicken.
 QString loadfile()
 {
-    const QString file = QDir(platform().playerfolder()).filePath(chickenfile);
-    if (QFileInfo::exists(file))
-        return file;
-    const QString left = gamefolder() + chickenfile;
-    return QFileInfo::exists(left) ? left : file;
+    const QString folder = platform().playerfolder();
+    const QString file = folder.isEmpty() ? QString() : QDir(folder).filePath(chickenfile);
+    const QString earlier = platform().earlierdatafolder();
+    for (const QString& place :
+         {file, gamefolder() + chickenfile, earlier.isEmpty() ? QString() : QDir(earlier).filePath(chickenfile)})
+        if (!place.isEmpty() && QFileInfo::exists(place))
+            return place;
+    return file;
 }
 
 // The file on a disk to take away, chosen by the player; empty on Cancel.
@@ -51,14 +58,17 @@ struct FileCommand {
     const char* prompt;
     const char* title;
     QString (*path)();
+    bool chosen; // the player picks the file: no path is Cancel
     void (*work)();
 };
 
 const FileCommand rows[] = {
-    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, savechicken},
-    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, loadchicken},
-    {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, savechicken},
-    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile, loadchicken},
+    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, false, savechicken},
+    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, false, loadchicken},
+    {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, true,
+     savechicken},
+    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile, true,
+     loadchicken},
 };
 
 void run(const FileCommand& command)
@@ -67,7 +77,7 @@ void run(const FileCommand& command)
     if (!ask(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title)))
         return;
     const QString path = command.path();
-    if (path.isEmpty())
+    if (path.isEmpty() && command.chosen)
         return;
     mods.gamepath = path;
     command.work();
@@ -78,7 +88,6 @@ void run(const FileCommand& command)
 CommandRows filecommands()
 {
     CommandRows commands;
-    for (const FileCommand& command : rows)
-        commands.push_back({QString::fromLatin1(command.item), [&command] { run(command); }});
+    addcommands(commands, rows, run);
     return commands;
 }

@@ -7,14 +7,17 @@
 #include "platform/platform.h"
 #include "windows/accessnames.h"
 #include "windows/look.h"
+#include "windows/menuitems.h"
 #include "windows/pictures.h"
 #include "windows/title/commands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 frmtitle* loaded = nullptr;
@@ -36,10 +39,14 @@ frmtitle::frmtitle()
     picture->setPixmap(gamepicture(QStringLiteral("title")));
     setCentralWidget(picture);
 
+    accessiblemenuitems();
     menuBar()->setNativeMenuBar(false);
     for (QMenu* menu : menus::topmenus())
         menuBar()->addMenu(menu);
     connectcommands();
+    // F10 opens the menu bar's first menu, as on the common desktops.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     setFixedSize(sizeHint());
     load();
@@ -86,6 +93,14 @@ void frmtitle::connectcommands()
             rows.push_back(std::move(row));
     for (const CommandRow& row : rows)
         connect(menus::item(row.item), &QAction::triggered, this, row.run);
+    // Once the switch has flipped, a screen reader hears its new state.
+    QAction* sounds = menus::item(QStringLiteral("mnusounds"));
+    connect(sounds, &QAction::triggered, this, [sounds] {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent changed(sounds, checked);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void frmtitle::closeEvent(QCloseEvent* event)

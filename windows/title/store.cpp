@@ -149,11 +149,8 @@ CommandRows storecommands()
         for (qint16 kind = 1; kind <= 6; ++kind)
             rows.push_back(
                 {QString::fromLatin1(shelf.stock[kind - 1].item), [&shelf, kind] { buyequipment(shelf, kind); }});
-    for (const Snack& row : hpsnacks)
-        rows.push_back({QString::fromLatin1(row.item), [&row] { eatsnack(row); }});
-    for (const Snack& row : bars)
-        rows.push_back({QString::fromLatin1(row.item), [&row] { eatbar(row); }});
-    for (const Skill& row : skills)
-        rows.push_back({QString::fromLatin1(row.item), [&row] { research(row); }});
+    addcommands(rows, hpsnacks, eatsnack);
+    addcommands(rows, bars, eatbar);
+    addcommands(rows, skills, research);
     return rows;
 }

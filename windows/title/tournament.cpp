@@ -36,7 +36,6 @@ void enter(const Entry& entry)
 CommandRows tournamentcommands()
 {
     CommandRows rows;
-    for (const Entry& entry : entries)
-        rows.push_back({QString::fromLatin1(entry.item), [&entry] { enter(entry); }});
+    addcommands(rows, entries, enter);
     return rows;
 }

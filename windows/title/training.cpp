@@ -53,7 +53,6 @@ void train(const Training& training)
 CommandRows trainingcommands()
 {
     CommandRows rows;
-    for (const Training& training : trainings)
-        rows.push_back({QString::fromLatin1(training.item), [&training] { train(training); }});
+    addcommands(rows, trainings, train);
     return rows;
 }

@@ -1,0 +1,15 @@
+#pragma once
+// Files the game only reads (its wave files, pictures and help page, a chicken
+// file) are taken only when they are regular files: a named pipe, a device or a
+// folder put in such a file's place is refused at once, never waited on.
+
+#include <QByteArray>
+#include <QString>
+
+// A descriptor open for reading on the regular file at path (or the one a link
+// names), or -1. The caller closes it.
+int openregular(const QString& path);
+
+// The whole file at path, when it is a regular file (or a link to one) of at most
+// limit bytes; false otherwise, and bytes is then empty.
+bool readdatafile(const QString& path, qint64 limit, QByteArray& bytes);

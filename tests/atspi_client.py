@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+# A screen reader's view of the running game, through AT-SPI: finds controls by
+# role and name, presses them, and records the events a screen reader speaks
+# (notifications shown, names and check states changed). Run with Debian's
+# Python, which has pyatspi; the game must be started with accessibility on.
+import sys
+import threading
+import time
+
+import gi
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi, GLib
+
+events = []
+
+
+def record(event):
+    try:
+        source = event.source
+        role = source.get_role_name()
+        name = source.get_name()
+        parent = source.get_parent()
+        window = parent.get_name() if parent is not None else ''
+    except GLib.Error:
+        return
+    events.append((event.type, role, name, event.detail1, window))
+
+
+def listen():
+    listener = Atspi.EventListener.new(record)
+    for kind in ('object:state-changed:showing', 'object:state-changed:checked',
+                 'object:property-change:accessible-name'):
+        listener.register(kind)
+    return listener
+
+
+def app(seconds=15):
+    end = time.time() + seconds
+    while time.time() < end:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            child = desktop.get_child_at_index(i)
+            if child is not None and child.get_name() == 'zembrolt':
+                return child
+        time.sleep(0.2)
+    sys.exit('the game is not on the accessibility bus')
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name, seconds=5):
+    end = time.time() + seconds
+    while time.time() < end:
+        for node in walk(root):
+            try:
+                if node.get_role_name() == role and node.get_name() == name:
+                    return node
+            except GLib.Error:
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def states(node):
+    return node.get_state_set()
+
+
+def enabled(node):
+    return states(node).contains(Atspi.StateType.ENABLED)
+
+
+def press(node):
+    """A screen reader's press; returns how long the call took (seconds)."""
+    action = node.get_action_iface()
+    for i in range(action.get_n_actions()):
+        if action.get_action_name(i) in ('Press', 'press', 'click', 'Toggle', 'toggle'):
+            start = time.monotonic()
+            action.do_action(i)
+            return time.monotonic() - start
+    raise RuntimeError('no press action on %s' % node.get_name())
+
+
+def pump(seconds):
+    """Lets the events of the next few seconds arrive."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+# Plays the running game as a screen reader's user does, through AT-SPI: the
+# presses of a client on locked, hidden and finished controls do nothing and
+# return at once; a practice fight's every message and both fighters' hit
+# points arrive as notifications; the status card's values are all there and
+# an upgrade's new value is spoken. Keys go to the windows by xdotool.
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, sys.path[0])
+from atspi_client import app, enabled, events, find, listen, press, pump, walk  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+
+def fail(message):
+    print('FAIL: ' + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def key(title, keys):
+    """Keys to the window with this title (waiting for it to show)."""
+    for _ in range(100):
+        found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % re.escape(title)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            subprocess.run(['xdotool', 'windowfocus', '--sync', found[0]], capture_output=True)
+            time.sleep(0.2)
+            subprocess.run(['xdotool', 'key', '--delay', '60'] + keys.split())
+            return
+        pump(0.1)
+    fail("no window '%s'" % title)
+
+
+def shown(title):
+    return bool(subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % re.escape(title)],
+                               capture_output=True, text=True).stdout.split())
+
+
+def presses_at_once(node, what):
+    took = press(node)
+    if took > 1.0:
+        fail('the press on %s took %.1f s' % (what, took))
+
+
+def notices():
+    return [name for kind, role, name, on, window in events
+            if kind == 'object:state-changed:showing' and role == 'notification' and on]
+
+
+listener = listen()
+game = app()
+item = {name: find(game, 'menu item', name) for name in
+        ('View Status', 'City', 'Practice', 'Load Game', 'Sounds')}
+
+# Locked: the items of a locked menu are greyed to the client, and its press
+# neither waits nor runs the command.
+for name in ('View Status', 'City', 'Practice'):
+    if enabled(item[name]):
+        fail('%s is enabled with no chicken' % name)
+    presses_at_once(item[name], name)
+pump(1.5)
+if shown('Status for: ') or shown('Are you sure?'):
+    fail('a locked item ran its command')
+
+# Sounds tells the client its new state.
+presses_at_once(item['Sounds'], 'Sounds')
+pump(1)
+if not any(e[:4] == ('object:state-changed:checked', 'menu item', 'Sounds', 0) for e in events):
+    fail('no unchecked state for Sounds: %s' % [e for e in events if e[2] == 'Sounds'])
+presses_at_once(item['Sounds'], 'Sounds')
+
+# A press that opens a box returns at once.
+presses_at_once(item['Load Game'], 'Load Game')
+key('Load Ridezuz?', 'Return')
+pump(1)
+if not enabled(item['View Status']):
+    fail('View Status is not enabled for the loaded chicken')
+
+# The status card: every value is there, each one the keyboard can reach.
+presses_at_once(item['View Status'], 'View Status')
+card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
+values = ['Money: $300', 'Hit points: 200 of 200', 'Wins: 0', 'Attack: 50, weapon bonus 0',
+          'Defense: 50, armor bonus 0', 'Speed: 100', 'Behavior: 100', 'Points: 3']
+for value in values:
+    label = find(card, 'label', value, 1)
+    if label is None:
+        fail("the card has no '%s': %s" % (value, [n.get_name() for n in walk(card)]))
+    if not label.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+        fail("'%s' cannot take the keyboard" % value)
+plus = find(card, 'push button', 'Increase attack, now 50, bonus 0', 1) or fail('no attack +')
+presses_at_once(plus, 'the attack +')
+key('Increase Status?', 'Return')
+pump(1.5)
+if 'Attack now 51, points left 2.' not in notices():
+    fail('the upgrade was not spoken: %s' % notices())
+key('Status for: Pip', 'Escape')
+pump(0.5)
+
+# A practice fight: the chicken's turn is spoken, Kick pressed by the client,
+# then Auto plays on; every message of the line, with both fighters' hit
+# points, arrives as a notification.
+del events[:]
+presses_at_once(item['Practice'], 'Practice')
+key('Are you sure?', 'Return')
+fight = find(game, 'dialog', 'FIGHT!', 10) or fail('no fight window')
+kick = find(fight, 'push button', 'Kick', 2) or fail('no Kick')
+for _ in range(100):
+    if any(n.startswith('Your turn') for n in notices()):
+        break
+    pump(0.1)
+else:
+    fail('the turn was not spoken: %s' % notices())
+presses_at_once(kick, 'Kick')
+autotoggle = find(fight, 'check box', 'Auto', 2) or fail('no Auto: %s' % [(n.get_role_name(), n.get_name()) for n in walk(fight)])
+presses_at_once(autotoggle, 'Auto')
+stop = find(fight, 'push button', 'Stop', 2) or fail('no Stop')
+for _ in range(300):
+    if shown('You win!') or shown('Poor Pip'):
+        break
+    pump(0.1)
+# Stop pressed once the match is over counts nothing more (a greyed button
+# may offer no press at all).
+try:
+    press(stop)
+except RuntimeError:
+    pass
+pump(1.2)
+key('You win!', 'Return')
+pump(1)
+
+said = notices()
+blows = [n for n in said if ' HP ' in n]
+if not blows:
+    fail('no blow was spoken: %s' % said)
+lines = [name for kind, role, name, on, window in events
+         if kind == 'object:property-change:accessible-name' and role == 'label' and window == 'FIGHT!'
+         and name and not name.startswith(('HP:', 'Name:', 'Actions:'))]
+for line in lines:
+    if not any(n.startswith(line) or n.endswith(line) for n in said):
+        fail("the message '%s' was not spoken: %s" % (line, said))
+hp = re.compile(r'Pip HP -?\d+, \w+ HP -?\d+\.')
+for blow in blows:
+    if not hp.search(blow):
+        fail("no hit points in '%s'" % blow)
+if not blows[-1].endswith('wins the match!'):
+    fail('the result was not spoken: %s' % blows[-1])
+
+presses_at_once(item['View Status'], 'View Status')
+card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
+if find(card, 'label', 'Wins: 1', 1) is None:
+    fail('the match did not count exactly once: %s' % [n.get_name() for n in walk(card)])
+key('Status for: Pip', 'Escape')
+print('%d notifications in the fight, %d blows with hit points' % (len(said), len(blows)))

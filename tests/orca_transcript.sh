@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# What Orca, the desktop's screen reader, says while a player loads a chicken,
+# reads its status card (every value, then an upgrade) and plays a practice
+# fight with the keyboard. Not part of the suite: run it by hand with the built
+# program; it prints Orca's spoken lines (from its debug log, which holds each
+# utterance it sends to speech-dispatcher and espeak-ng) and keeps the log.
+#   tests/orca_transcript.sh build-test/zembrolt [transcript-file]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${ORCA_TRANSCRIPT_SESSION:-}" ]; then
+  ORCA_TRANSCRIPT_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+out=${2:-orca-transcript.txt}
+. "$here/xvfb.sh" "$1"
+
+start_game_session
+game_folder
+export HOME=$scratch/home
+mkdir -p "$HOME"
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+openbox >/dev/null 2>&1 &
+wm=$!
+log=$scratch/orca.log
+orca --replace --debug-file="$log" >/dev/null 2>&1 &
+orca=$!
+trap 'kill "${game:-}" "$orca" "$wm" "$launcher" 2>/dev/null || true; cp "$log" "$out.log" 2>/dev/null || true; end_session' EXIT
+sleep 4
+
+# Pip, with three points to spend.
+mkdir -p "$(dirname "$save")"
+printf '%s\r\n' " 1 " " 0 " "Pip" " 50 " " 50 " " 60 " " 100 " " 200 " " 200 " " 0 " " 3 " " 0 " " 300 " \
+  " 3 " " 0 " " 0 " " 0 " " 0 " "False" "False" > "$save"
+
+(cd "$folder" && exec ./zembrolt) &
+game=$!
+main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "no main window"
+sleep 2
+keys_to "$main" ctrl+l
+answer "Load Ridezuz?" Return
+sleep 1
+
+# The status card: Tab through every value and "+", then raise attack.
+keys_to "$main" F12
+card=$(wait_window "Status for: Pip" 5) || fail "no status card"
+sleep 3
+for _ in $(seq 12); do keys_to "$card" Tab; sleep 1.5; done
+keys_to "$card" Tab Tab Tab Tab Tab
+sleep 1.5
+keys_to "$card" Return
+answer "Increase Status?" Return
+sleep 3
+keys_to "$card" Escape
+sleep 1
+
+# A practice fight: one Kick by its access key on the first turn, then Auto.
+menu n p
+answer "Are you sure?" Return
+fight=$(wait_window "FIGHT!" 5) || fail "no fight window"
+sleep 6
+keys_to "$fight" alt+k
+sleep 1
+keys_to "$fight" alt+a
+wait_window "You win!" 120 >/dev/null || wait_window "Poor Pip" 5 >/dev/null || fail "the fight did not end"
+sleep 3
+if win=$(wait_window "You win!" 1 2>/dev/null); then keys_to "$win" Return; else answer "Poor Pip" Return; fi
+sleep 2
+
+sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p" "$log" > "$out"
+cat "$out"

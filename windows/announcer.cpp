@@ -1,0 +1,71 @@
+#include "windows/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+const QString noticename = QStringLiteral("notice");
+
+// How many notices a window keeps: enough for a reader to catch up with a
+// burst of blows.
+constexpr int kept = 8;
+
+QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object)
+{
+    if (classname == QLatin1String("QWidget") && object && object->objectName() == noticename)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+announcer::announcer(QWidget* window)
+    : QObject(window),
+      window(window)
+{
+    QAccessible::installFactory(accessiblefactory); // once: a second install is ignored
+    window->installEventFilter(this);
+}
+
+void announcer::say(const QString& news)
+{
+    last = news;
+    if (window->isVisible())
+        post(news);
+    else
+        waiting << news;
+}
+
+void announcer::post(const QString& news)
+{
+    auto* notice = new QWidget(window);
+    notice->setObjectName(noticename);
+    notice->setAccessibleName(news);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->show(); // a screen reader is told that it has appeared
+    notices.prepend(notice);
+    while (notices.size() > kept)
+        delete notices.takeLast();
+}
+
+void announcer::postwaiting()
+{
+    for (const QString& news : std::exchange(waiting, {}))
+        post(news);
+}
+
+bool announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the window is on screen, and known to screen readers.
+    if (event->type() == QEvent::Show && watched == window && !waiting.isEmpty())
+        QTimer::singleShot(0, this, &announcer::postwaiting);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,68 @@
+#include "windows/fight/messageline.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+// Lays the text out in lines no wider than width, one under the other; the
+// height they take.
+qreal breaklines(QTextLayout& text, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text.setTextOption(option);
+    qreal height = 0;
+    text.beginLayout();
+    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    text.endLayout();
+    return height;
+}
+
+} // namespace
+
+messageline::messageline(QWidget* parent, const QFont& font, const QColor& colour)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+QFont messageline::shownfont() const
+{
+    QFont fitted = font();
+    for (;;) {
+        QTextLayout lines(text(), fitted, const_cast<messageline*>(this));
+        if (breaklines(lines, width()) <= height() || fitted.pointSizeF() <= 1.0)
+            return fitted;
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
+}
+
+QStringList messageline::shownlines() const
+{
+    QTextLayout lines(text(), shownfont(), const_cast<messageline*>(this));
+    breaklines(lines, width());
+    QStringList shown;
+    for (int index = 0; index < lines.lineCount(); ++index) {
+        const QTextLine line = lines.lineAt(index);
+        shown << text().mid(line.textStart(), line.textLength());
+    }
+    return shown;
+}
+
+void messageline::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextLayout lines(text(), shownfont(), this);
+    breaklines(lines, width());
+    lines.draw(&painter, QPointF(0, 0));
+}

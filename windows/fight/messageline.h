@@ -1,0 +1,19 @@
+#pragma once
+// The fight's message line: a label whose text always fits its box. Lines break
+// at blanks, and inside a word too long for a line (a long name); when the
+// lines are more than the box holds, the lettering shrinks until they fit.
+
+#include <QLabel>
+#include <QStringList>
+
+class messageline : public QLabel {
+public:
+    messageline(QWidget* parent, const QFont& font, const QColor& colour);
+
+    // The lettering the text is drawn in, and its lines as drawn.
+    QFont shownfont() const;
+    QStringList shownlines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
