@@ -2,6 +2,7 @@
 // the death rule after a load, failed saves, names, and the kept fuzzing inputs.
 
 #include "harness.h"
+#include "unixsocket.h"
 
 #include "persist/chickenfile.h"
 #include "persist/savegame.h"
@@ -16,11 +17,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -591,16 +589,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(kind == QLatin1String("pipe") ? path : pipe).constData(), 0600), 0);
         if (kind == QLatin1String("link to pipe"))
             QVERIFY(QFile::link(pipe, path));
-        if (kind == QLatin1String("socket")) {
-            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            const QByteArray native = QFile::encodeName(path);
-            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            QCOMPARE(::listen(sock, 1), 0);
-        }
+        if (kind == QLatin1String("socket"))
+            QVERIFY((sock = bindsocket(path)) >= 0);
         if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         if (kind == QLatin1String("folder"))

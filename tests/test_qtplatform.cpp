@@ -2,6 +2,7 @@
 // lock and its boxes.
 
 #include "platform/qtplatform.h"
+#include "unixsocket.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,11 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -153,15 +151,8 @@ private slots:
             QVERIFY(QDir().mkdir(place));
         if (kind == QLatin1String("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
-        if (kind == QLatin1String("socket")) {
-            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            const QByteArray native = QFile::encodeName(place);
-            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        }
+        if (kind == QLatin1String("socket"))
+            QVERIFY((sock = bindsocket(place)) >= 0);
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(players, place));
         if (kind == QLatin1String("dangling link"))

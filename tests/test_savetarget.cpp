@@ -3,6 +3,7 @@
 // whatever the length of the file's name.
 
 #include "harness.h"
+#include "unixsocket.h"
 
 #include "persist/savegame.h"
 #include "windows/title/frmtitle.h"
@@ -13,11 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -259,14 +257,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(at(QStringLiteral("pipe"))).constData(), 0600), 0);
             QVERIFY(QFile::link(at(QStringLiteral("pipe")), path));
         }
-        if (kind == QLatin1String("socket")) {
-            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        }
+        if (kind == QLatin1String("socket"))
+            QVERIFY((sock = bindsocket(path)) >= 0);
         if (kind == QLatin1String("device") && ::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
             QSKIP("only root can make a device file here");
         if (kind == QLatin1String("link to device")) {
