@@ -161,9 +161,12 @@ bool writeall(int file, const QByteArray& bytes)
     return true;
 }
 
+// The permissions are the old file's where the file system keeps any (a FAT
+// disk for Export keeps none and may refuse them: that is no failed save).
 bool fillfile(int file, mode_t mode, const QByteArray& bytes)
 {
-    return ::fchmod(file, mode) == 0 && writeall(file, bytes) && ::fdatasync(file) == 0;
+    ::fchmod(file, mode);
+    return writeall(file, bytes) && ::fdatasync(file) == 0;
 }
 
 // The new file, whole and on the disk, under the name newname in the folder.

@@ -16,15 +16,43 @@ out=${2:-orca-transcript.txt}
 start_game_session
 game_folder
 export HOME=$scratch/home
-mkdir -p "$HOME"
+mkdir -p "$HOME/.config"
+# Speech goes through speech-dispatcher and espeak-ng to ALSA's default
+# device, which here writes the sound to a file: there is no sound card, and a
+# voice that cannot play would hold Orca up at its first interruption.
+cp -r /etc/speech-dispatcher "$HOME/.config/"
+echo 'AudioOutputMethod "alsa"' >> "$HOME/.config/speech-dispatcher/speechd.conf"
+cat > "$HOME/.asoundrc" <<ALSA
+pcm.!default { type file; slave.pcm "null"; file "$scratch/speech.raw"; format "raw" }
+ALSA
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 openbox >/dev/null 2>&1 &
 wm=$!
+# The speech server Orca starts, found by the socket in this run's folder.
+stop_speech() {
+  local pid
+  for pid in $(pgrep -x speech-dispatch); do
+    grep -qF "$XDG_RUNTIME_DIR" "/proc/$pid/cmdline" 2>/dev/null && kill "$pid"
+  done
+  return 0
+}
 log=$scratch/orca.log
-orca --replace --debug-file="$log" >/dev/null 2>&1 &
+# Orca's debug log is written in blocks; line by line, nothing is lost when
+# Orca is stopped at the end.
+/usr/bin/python3 - --disable braille --disable braille-monitor --replace --debug-file="$log" >/dev/null 2>&1 <<'PY' &
+import builtins, runpy, sys
+plainopen = builtins.open
+def lineopen(file, mode='r', buffering=-1, *args, **kwargs):
+    if 'w' in mode and 'b' not in mode and buffering == -1:
+        buffering = 1
+    return plainopen(file, mode, buffering, *args, **kwargs)
+builtins.open = lineopen
+sys.argv[0] = '/usr/bin/orca'
+runpy.run_path('/usr/bin/orca', run_name='__main__')
+PY
 orca=$!
-trap 'kill "${game:-}" "$orca" "$wm" "$launcher" 2>/dev/null || true; cp "$log" "$out.log" 2>/dev/null || true; end_session' EXIT
+trap 'kill "${game:-}" "$orca" "$wm" "$launcher" 2>/dev/null || true; stop_speech; cp "$log" "$out.log" 2>/dev/null || true; end_session' EXIT
 sleep 4
 
 # Pip, with three points to spend.
@@ -54,7 +82,12 @@ keys_to "$card" Escape
 sleep 1
 
 # A practice fight: one Kick by its access key on the first turn, then Auto.
-menu n p
+# (Chosen through the menu's accessible press: with a screen reader listening
+# to the keys, this Qt drops the keys typed into an open menu.)
+/usr/bin/python3 -c "
+import sys; sys.path.insert(0, '$here')
+from atspi_client import app, find, press
+press(find(app(), 'menu item', 'Practice'))"
 answer "Are you sure?" Return
 fight=$(wait_window "FIGHT!" 5) || fail "no fight window"
 sleep 6
@@ -66,5 +99,6 @@ sleep 3
 if win=$(wait_window "You win!" 1 2>/dev/null); then keys_to "$win" Return; else answer "Poor Pip" Return; fi
 sleep 2
 
-sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p" "$log" > "$out"
+sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" > "$out"
 cat "$out"
+echo "(espeak-ng's voice through speech-dispatcher: $(stat -c %s "$scratch/speech.raw" 2>/dev/null || echo 0) bytes of sound)"

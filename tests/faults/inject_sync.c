@@ -1,7 +1,8 @@
 /* Preloaded into a test (LD_PRELOAD) to make the calls that force data to the
  * disk fail on demand. INJECT_SYNC names the fault: "fdatasync" or "fsync" make
  * that call fail with EIO; "stall" makes fdatasync never return, so the test can
- * kill a save half way. Unset, both calls do their work. INJECT_TMPFILE=fail
+ * kill a save half way; "fchmod" makes setting a file's permissions fail with
+ * EPERM, as on a FAT disk. Unset, the calls do their work. INJECT_TMPFILE=fail
  * makes the file system refuse files without a name, as some do. */
 #define _GNU_SOURCE
 #include <errno.h>
@@ -9,6 +10,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -37,6 +39,15 @@ int fsync(int fd)
         return -1;
     }
     return (int)syscall(SYS_fsync, fd);
+}
+
+int fchmod(int fd, mode_t mode)
+{
+    if (injected("fchmod")) {
+        errno = EPERM;
+        return -1;
+    }
+    return (int)syscall(SYS_fchmod, fd, mode);
 }
 
 static int opened(int folder, const char* path, int flags, va_list rest)

@@ -114,6 +114,21 @@ private slots:
         QCOMPARE(contents(gamefile()) == previous, !newfileinplace);
     }
 
+    // A disk that keeps no permissions (a FAT stick for Export) refuses to
+    // set them; the chicken is saved all the same.
+    void diskwithoutpermissionssaves()
+    {
+        goodsave();
+        mods.ridezuz.name = QStringLiteral("Fat Hen");
+        qputenv("INJECT_SYNC", "fchmod");
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        savechicken();
+        qunsetenv("INJECT_SYNC");
+        QCOMPARE(scripted().events.last(), savedbox);
+        QVERIFY(contents(gamefile()).contains("\r\nFat Hen\r\n"));
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("ridezuz.dat")});
+    }
+
     // A save killed while its new file is written leaves the chicken file as
     // it was and every file of the player's beside it. Where the file system
     // makes files without a name nothing else is left at all; elsewhere the new
