@@ -9,10 +9,10 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class announcer;
-class turngauge;
+class Announcer;
+class TurnGauge;
 
-class frmfight : public heldwindow {
+class frmfight : public HeldWindow {
     Q_OBJECT
 public:
     frmfight();
@@ -36,8 +36,8 @@ public:
 
     QLabel* pic[2];
     QLabel* Label1[6]; // there is no element 3
-    turngauge* bar1;
-    turngauge* bar2;
+    TurnGauge* bar1;
+    TurnGauge* bar2;
     QPushButton* cmd[3];
     QPushButton* Command1;
     QPushButton* autotoggle; // the control "auto"
@@ -47,7 +47,7 @@ public:
     QTimer* tmr2;
     QTimer* tmr3;
     QTimer* tmr4;
-    announcer* news; // what a screen reader speaks as the match goes on
+    Announcer* news; // what a screen reader speaks as the match goes on
 
 private:
     void load();
