@@ -45,7 +45,8 @@ install_tools() {
 # suites, components and keys), so the source fetched is the one the installed
 # qt6-base-dev was built from.
 add_source_entry() {
-  apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base' && return 0
+  # grep reads the whole list: an early exit would fail apt-cache under pipefail.
+  apt-cache showsrc qt6-base 2>/dev/null | grep '^Package: qt6-base' >/dev/null && return 0
   local entry=/etc/apt/sources.list.d/zembrolt-deb-src.sources
   stamp "adding $entry"
   {
