@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -153,14 +152,6 @@ frmfight::frmfight()
 
     centreonscreen(this);
     load();
-}
-
-frmfight::~frmfight()
-{
-    // The style keeps pictures of this window's buttons under this window's own
-    // colours, which no later window shares: without this every match would
-    // leave its own set behind.
-    QPixmapCache::clear();
 }
 
 void frmfight::load()

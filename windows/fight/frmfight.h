@@ -16,7 +16,6 @@ class frmfight : public HeldWindow {
     Q_OBJECT
 public:
     frmfight();
-    ~frmfight() override;
 
     void tmr1_tick();          // the chicken's gauge
     void tmr2_tick();          // the opponent's gauge
