@@ -4,6 +4,7 @@
 #include "platform/qtplatform.h"
 #include "windows/pictures.h"
 #include "windows/splash/frmquennick.h"
+#include "windows/steadystyle.h"
 #include "windows/title/frmtitle.h"
 
 #include <QApplication>
@@ -123,6 +124,7 @@ int main(int argc, char* argv[])
     arguments.push_back(nullptr);
 
     const std::unique_ptr<QApplication> app = startwindows(count, arguments.data());
+    usesteadystyle();
     // No application display name is set: Qt would append it to every title.
     // The desktop entry the windows belong to: the app id on Wayland. On an X
     // server their class is the program's name, "zembrolt", which the entry

@@ -21,6 +21,7 @@
 #include "windows/portraits/frmpics.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
+#include "windows/steadystyle.h"
 #include "windows/title/frmtitle.h"
 #include "windows/training/frmprogress.h"
 
@@ -204,12 +205,14 @@ void matches(int count)
         runfor(50);
         resident.push_back(bench::residentkib());
     }
-    const int from = std::min(count, 10) - 1;
+    // The first matches fill the caches of fonts and pictures; growth after
+    // them would be a leak.
+    const int from = std::min(count, 50) - 1;
     report("match cpu ms", median(cpu));
     report("resident after first match kib", resident.front());
-    report("growth from match 10 kib", resident.back() - resident[from]);
+    std::printf("growth from match %d kib\t%ld\n", from + 1, resident.back() - resident[from]);
     report("growth per match kib", double(resident.back() - resident[from]) / std::max(1, count - 1 - from));
-    for (int match = 10; match <= count; match += 10)
+    for (int match = 25; match <= count; match += 25)
         std::printf("resident after match %d kib\t%ld\n", match, resident[match - 1]);
 }
 
@@ -309,6 +312,7 @@ void grabs(const QString& folder)
 int main(int argc, char* argv[])
 {
     const std::unique_ptr<QApplication> app = startapplication(argc, argv);
+    usesteadystyle();
     QApplication::setQuitOnLastWindowClosed(false);
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;

@@ -1,10 +1,9 @@
 #pragma once
 // What the benchmark programs report about themselves, read from the kernel's
-// accounting: CPU time, wake-ups (context switches of every thread), peak and
+// accounting: CPU time, wake-ups (context switches of the whole process), peak and
 // resident memory. Each program prints "name<TAB>value" lines for bench/run.sh.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -52,16 +51,13 @@ inline long residentkib()
 }
 
 // Every time a thread of this process went to sleep and was woken again (or was
-// taken off the CPU), summed over the threads alive now.
+// taken off the CPU): the kernel's count for the whole process, threads that
+// have ended included.
 inline long wakeups()
 {
-    long total = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString status = tasks.filePath(task + QStringLiteral("/status"));
-        total += procfield(status, "voluntary_ctxt_switches:") + procfield(status, "nonvoluntary_ctxt_switches:");
-    }
-    return total;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
 // Runs the event loop for ms and prints the CPU per minute and wake-ups per second it cost.

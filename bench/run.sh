@@ -3,19 +3,27 @@
 # that do only what any program must (bench/floor_*.cpp). In every round the
 # game and its floor run side by side, each on a virtual screen of its own, and
 # the table gives each round's ratio game / floor as min, median and max.
-# Then one long session of matches, the pace of the timers and the cue start.
+# The fight is measured at 1x, at 2x (QT_SCALE_FACTOR=2) and on one busy core
+# (each program pinned to a core of its own that a busy loop shares), the
+# first frame with no session bus and with one. Then one long session of
+# matches, the pace of the timers and the cue start.
 # Run it by hand; it measures and never fails.
 #   bench/run.sh [rounds] [seconds per round]     (default 5 rounds of 30 s)
-#   MATCHES=n sets the length of the match session (default 50).
+#   MATCHES=n sets the length of the match session (default 300);
+#   BUSY_CORES="a b" the game's and the floor's busy cores (default the last two).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 ms=$(( ${2:-30} * 1000 ))
-matches=${MATCHES:-50}
+matches=${MATCHES:-300}
+cores=${BUSY_CORES:-$(($(nproc) - 1)) $(($(nproc) - 2))}
+read -r gamecore floorcore <<<"$cores"
 scripts/install-deps.sh
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DZEMBROLT_TESTS=OFF -DZEMBROLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" >/dev/null
+# The shared session helpers, with no program under test.
+set --
 . tests/xvfb.sh
 
 results=$(mktemp -d)
@@ -31,23 +39,50 @@ onscreen() {
   )
 }
 
+# Runs a command pinned to one core, which a busy loop shares all along.
+onbusycore() {
+  local core=$1 hog status=0
+  shift
+  taskset -c "$core" sh -c 'while :; do :; done' &
+  hog=$!
+  taskset -c "$core" "$@" || status=$?
+  kill "$hog"
+  wait "$hog" 2>/dev/null || true
+  return "$status"
+}
+
+# Without a session bus, and with a bus of its own.
+withoutbus() { env -u DBUS_SESSION_BUS_ADDRESS "$@"; }
+withbus() { dbus-run-session -- "$@" 2>/dev/null; }
+
 # Runs the game's command and the floor's side by side; their outputs go to
-# $results/<name>.game and .floor, one block per round.
+# $results/<name>.game and .floor, one block per round. With $busy set, each
+# runs on a busy core of its own.
 side_by_side() {
   local name=$1 split
   shift
   for split in $(seq $#); do [ "${!split}" = "--" ] && break; done
-  onscreen "${@:1:split-1}" >> "$results/$name.game" &
-  onscreen "${@:split+1}" >> "$results/$name.floor" &
+  if [ -n "${busy:-}" ]; then
+    onscreen onbusycore "$gamecore" "${@:1:split-1}" >> "$results/$name.game" &
+    onscreen onbusycore "$floorcore" "${@:split+1}" >> "$results/$name.floor" &
+  else
+    onscreen "${@:1:split-1}" >> "$results/$name.game" &
+    onscreen "${@:split+1}" >> "$results/$name.floor" &
+  fi
   wait
 }
 
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
   side_by_side fight "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
+  QT_SCALE_FACTOR=2 side_by_side fight2x "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
+  busy=1 side_by_side fightbusy "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
   side_by_side idle "$build/zembrolt_bench" idle "$ms" -- "$build/floor_window" "$picture" idle "$ms"
   side_by_side memory "$build/zembrolt_bench" session -- "$build/floor_window" "$picture" idle 500
-  side_by_side startup "$build/firstframe" 20 "$build/zembrolt" -- "$build/firstframe" 20 "$build/floor_window" "$picture" show
+  for bus in withoutbus withbus; do
+    side_by_side "startup-$bus" "$bus" "$build/firstframe" 20 "$build/zembrolt" -- \
+      "$bus" "$build/firstframe" 20 "$build/floor_window" "$picture" show
+  done
 done
 
 # One row: the game's and the floor's values of a key, round by round, and
@@ -72,10 +107,15 @@ printf '\n%s rounds of %s s, game and floor side by side\n' "$rounds" $((ms / 10
 printf 'measure\tgame min\tmedian\tmax\tfloor min\tmedian\tmax\tratio min\tmedian\tmax\n'
 row "fight CPU s/min" fight "fight cpu"
 row "fight wake-ups/s" fight "fight wakeups"
+row "fight at 2x CPU s/min" fight2x "fight cpu"
+row "fight at 2x wake-ups/s" fight2x "fight wakeups"
+row "fight on a busy core CPU s/min" fightbusy "fight cpu"
+row "fight on a busy core wake-ups/s" fightbusy "fight wakeups"
 row "idle CPU s/min" idle "idle cpu"
 row "idle wake-ups/s" idle "idle wakeups"
 row "peak memory MB" memory "peak memory" 1000
-row "first frame ms" startup "first frame"
+row "first frame, no session bus, ms" startup-withoutbus "first frame"
+row "first frame, session bus, ms" startup-withbus "first frame"
 
 printf '\none session of %s matches\n' "$matches"
 onscreen "$build/zembrolt_bench" matches "$matches"

@@ -97,7 +97,7 @@ const Row rows[] = {
 // Menus draw a check mark on a checked item only: a weapon, armour or skill
 // the chicken does not have, or Sounds when off, shows no empty box, so no item
 // looks like a toggle.
-class marksonly : public QProxyStyle {
+class MarksOnly : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
@@ -129,7 +129,7 @@ struct Tree {
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
     QList<QMenu*> top;
-    marksonly* style = nullptr;
+    MarksOnly* style = nullptr;
 };
 
 Tree* tree = nullptr;
@@ -137,7 +137,7 @@ Tree* tree = nullptr;
 void build()
 {
     tree = new Tree;
-    tree->style = new marksonly;
+    tree->style = new MarksOnly;
     // Every item under a top-level menu, submenus and their items included, is
     // in that menu's group, which follows the menu's own enabled state: an item
     // of a locked menu is not enabled for any caller (a click, a key, a screen

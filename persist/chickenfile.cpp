@@ -140,6 +140,25 @@ bool unscramble(double stored, double m, double o, qint16& value)
     return true;
 }
 
+// Windows-1252, the Western code page: Latin-1 but for 0x80 to 0x9F, where it
+// has its own letters and marks. The five bytes it leaves unused stand for the
+// control characters of the same number, as on Windows.
+const char16_t westernhigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString westerntext(const QByteArray& line)
+{
+    QString text(line.size(), Qt::Uninitialized);
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const uchar byte = uchar(line[at]);
+        text[at] = byte >= 0x80 && byte < 0xA0 ? QChar(westernhigh[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
 // Names are written as UTF-8; a line that is not UTF-8 comes from a file
 // written in the Western code page of the game's first home.
 QString nametext(const QByteArray& line)
@@ -149,8 +168,7 @@ QString nametext(const QByteArray& line)
     const QString name = utf8.decode(line);
     if (!utf8.hasError())
         return name;
-    QStringDecoder western("windows-1252");
-    return western.decode(line);
+    return westerntext(line);
 }
 
 // Whether the reader gives the name back from this line whole and the same: not

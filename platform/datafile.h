@@ -13,3 +13,9 @@ int openregular(const QString& path);
 // The whole file at path, when it is a regular file (or a link to one) of at most
 // limit bytes; false otherwise, and bytes is then empty.
 bool readdatafile(const QString& path, qint64 limit, QByteArray& bytes);
+
+#ifdef Q_OS_WIN
+// A name Windows gives a device in every folder (CON, NUL, COM1, ...), or a path
+// into the device or pipe namespaces: never a file to read or write.
+bool devicename(const QString& path);
+#endif

@@ -25,8 +25,8 @@ bool theplayersalone(int folder)
 
 InstanceLock::~InstanceLock()
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
+    if (handle >= 0)
+        ::close(int(handle));
 }
 
 InstanceLock::Outcome InstanceLock::take(const QString& folder)
@@ -61,6 +61,6 @@ InstanceLock::Outcome InstanceLock::take(const QString& folder)
         ::close(file);
         return held ? Outcome::heldbyanother : Outcome::unavailable;
     }
-    descriptor = file;
+    handle = file;
     return Outcome::taken;
 }

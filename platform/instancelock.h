@@ -1,9 +1,11 @@
 #pragma once
-// The single running copy: an advisory lock that the game holds for as long as
-// it runs. The system lets go of the lock when the process ends, however it
-// ends, so nothing left on disk can ever stand for a running copy.
+// The single running copy: a lock that the game holds for as long as it runs (an
+// advisory lock; on Windows a named mutex). The system lets go of the lock when
+// the process ends, however it ends, so nothing left on disk can ever stand for
+// a running copy.
 
 #include <QString>
+#include <QtGlobal>
 
 class InstanceLock {
 public:
@@ -24,8 +26,8 @@ public:
     // should something else stand at its name, or no file be possible there,
     // the folder itself carries the lock.
     Outcome take(const QString& folder);
-    bool held() const { return descriptor >= 0; }
+    bool held() const { return handle != -1; }
 
 private:
-    int descriptor = -1;
+    qintptr handle = -1; // the open lock file, or the system's handle of the lock
 };

@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include "platform/desktop.h"
 #include "platform/waveloader.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTime>
@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,19 +33,6 @@ quint64 splitmix(quint64& state)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-// The folder that Export and Import propose: a mounted removable disk when the
-// player has one, else the home folder.
-QString mediafolder()
-{
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly()
-            && (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/"))))
-            return root;
-    }
-    return QDir::homePath();
 }
 
 const char* filefilter = "Chicken files (*.dat);;All files (*)";
@@ -91,18 +77,6 @@ QString fittedtext(const QString& text, const QFont& font, const QRect& screen)
 }
 
 } // namespace
-
-std::unique_ptr<QApplication> startapplication(int& argc, char** argv)
-{
-    const char* const setting = "QT_XCB_NO_MITSHM";
-    const bool ownchoice = !qEnvironmentVariableIsSet(setting);
-    if (ownchoice)
-        qputenv(setting, "1");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    if (ownchoice)
-        qunsetenv(setting);
-    return app;
-}
 
 QtPlatform::QtPlatform()
     : randomstate(QRandomGenerator::system()->generate64())
@@ -250,73 +224,6 @@ QString QtPlatform::earlierdatafolder()
     if (!QFileInfo(program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA))).isDir() || !QFileInfo(earlier).isDir())
         return QString();
     return QDir::cleanPath(earlier);
-}
-
-namespace {
-
-// A base folder of the player's as the XDG rules give it: the variable's value
-// when it is an absolute path (a relative one is ignored, as the rules say),
-// else the folder under the home. Empty when there is no usable home: none set,
-// a relative one, or the root itself, where the game must not write.
-struct BaseFolder {
-    const char* variable;
-    const char* underhome;
-};
-const BaseFolder datahome{"XDG_DATA_HOME", ".local/share"};
-const BaseFolder cachehome{"XDG_CACHE_HOME", ".cache"};
-
-QString xdgfolder(const BaseFolder& base)
-{
-    const QString set = qEnvironmentVariable(base.variable);
-    if (QDir::isAbsolutePath(set))
-        return QDir::cleanPath(set);
-    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
-    if (!QDir::isAbsolutePath(home) || QDir(home).isRoot())
-        return QString();
-    return QDir(home).filePath(QLatin1String(base.underhome));
-}
-
-// A folder of the game's own under base, made for the player alone when it is
-// missing; empty when base is.
-QString ownfolder(const QString& base)
-{
-    if (base.isEmpty())
-        return QString();
-    const QString folder = QDir(base).filePath(QStringLiteral("zembrolt"));
-    QDir().mkpath(base);
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    return folder;
-}
-
-} // namespace
-
-QString QtPlatform::playerfolder()
-{
-    const QString base = xdgfolder(datahome);
-    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("zembrolt"));
-}
-
-bool QtPlatform::anotherinstance()
-{
-    if (lock.held())
-        return false; // this copy holds the lock (the splash shows again after About)
-    // The lock lies only where the player alone can write: the runtime folder
-    // when it is a valid one, else a folder of the game's in the player's cache,
-    // else their data folder. Never a shared folder such as the temp folder,
-    // where another user could hold it or put something in its place.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime)) {
-        const InstanceLock::Outcome outcome = lock.take(runtime);
-        if (outcome != InstanceLock::Outcome::unavailable)
-            return outcome == InstanceLock::Outcome::heldbyanother;
-    }
-    for (const BaseFolder& base : {cachehome, datahome}) {
-        const InstanceLock::Outcome outcome = lock.take(ownfolder(xdgfolder(base)));
-        if (outcome != InstanceLock::Outcome::unavailable)
-            return outcome == InstanceLock::Outcome::heldbyanother;
-    }
-    // No place for a lock at all (no home): the game starts.
-    return false;
 }
 
 void QtPlatform::endprogram()

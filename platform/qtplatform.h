@@ -4,6 +4,7 @@
 // random source that keeps its state and has the clock mixed in at every reseed.
 
 #include "platform/cueplayer.h"
+#include "platform/desktop.h"
 #include "platform/instancelock.h"
 #include "platform/platform.h"
 
@@ -11,15 +12,6 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
-
-class QApplication;
-
-// Starts the application object. The game's frames go to the X server over the
-// connection rather than through shared-memory images: its windows are small,
-// and a shared image costs a round trip to the server at every flush. The
-// choice is made only for this start, so programs the game opens inherit
-// nothing, and a player's own QT_XCB_NO_MITSHM setting is left as it is.
-std::unique_ptr<QApplication> startapplication(int& argc, char** argv);
 
 class QtPlatform : public Platform {
 public:

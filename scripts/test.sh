@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every test:
 # once in a normal build, once in a build with the address and undefined-behaviour
-# sanitizers. Exits non-zero on any failure.
+# sanitizers, and once more in the Windows build under Wine (scripts/windows.sh,
+# which reuses its cached Qt). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The packaging tools too: one test builds the Debian package and checks it.
@@ -23,3 +24,7 @@ cmake --build build-sanitize -j "$jobs"
 # plain copy of the game, and the install test plays as another user, who may not
 # read this tree's sanitizer settings.
 (cd build-sanitize && ctest --output-on-failure -j "$jobs" -E '^xvfb_(install|package)$')
+
+# The Windows game, after the Linux suite has run whole: cross-built, its tests
+# and the installed game under Wine, its installer and zip in build-windows/dist.
+bash scripts/windows.sh

@@ -6,6 +6,27 @@
 #include <QFileInfo>
 #include <QTest>
 
+namespace {
+
+// A file or folder of the game's put into the scratch game folder: linked, or
+// on Windows, where a link is a shortcut only the shell follows, copied.
+void placeinfolder(const QFileInfo& entry, const QString& place)
+{
+#ifdef Q_OS_WIN
+    if (!entry.isDir()) {
+        QFile::copy(entry.absoluteFilePath(), place);
+        return;
+    }
+    QDir().mkpath(place);
+    for (const QFileInfo& inner : QDir(entry.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        placeinfolder(inner, QDir(place).filePath(inner.fileName()));
+#else
+    QFile::link(entry.absoluteFilePath(), place);
+#endif
+}
+
+} // namespace
+
 ScriptedPlatform::ScriptedPlatform()
 {
     folder = QDir(scratch.path()).filePath(QStringLiteral("game"));
@@ -19,7 +40,8 @@ ScriptedPlatform::ScriptedPlatform()
         const QString data = qEnvironmentVariable(variable);
         if (!data.isEmpty())
             for (const QFileInfo& entry : QDir(data).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-                QFile::link(entry.absoluteFilePath(), QDir(folder).filePath(entry.fileName()));
+                if (!QFileInfo::exists(QDir(folder).filePath(entry.fileName())))
+                    placeinfolder(entry, QDir(folder).filePath(entry.fileName()));
     }
     reset();
 }

@@ -233,7 +233,7 @@ private slots:
         int controls = 0;
         for (QWidget* widget : w->findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget)
-                && !qobject_cast<QProgressBar*>(widget) && !qobject_cast<turngauge*>(widget)
+                && !qobject_cast<QProgressBar*>(widget) && !qobject_cast<TurnGauge*>(widget)
                 && !qobject_cast<QAbstractSlider*>(widget) && !qobject_cast<QLineEdit*>(widget))
                 continue;
             // The toolkit's own helpers that stay hidden (the menu bar's overflow button).

@@ -2,7 +2,9 @@
 // the death rule after a load, failed saves, names, and the kept fuzzing inputs.
 
 #include "harness.h"
+#ifdef Q_OS_UNIX
 #include "unixsocket.h"
+#endif
 
 #include "persist/chickenfile.h"
 #include "persist/savegame.h"
@@ -13,13 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -398,7 +401,9 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::newRow("folder is a regular file") << "blocker/ridezuz.dat";
         QTest::newRow("missing folder") << "no-such-folder/ridezuz.dat";
+#ifdef Q_OS_UNIX
         QTest::newRow("disk full") << "ridezuz.dat";
+#endif
     }
     void failedsavekeepsthepreviousfile()
     {
@@ -416,6 +421,7 @@ private slots:
         mods.gamepath = scratchfile(where);
         scripted().events.clear();
         scripted().answer(Answer::ok, QStringLiteral("Error"));
+#ifdef Q_OS_UNIX
         if (where == QLatin1String("ridezuz.dat")) {
             // A disk that takes only 40 bytes more (root ignores permission bits,
             // not a file size limit).
@@ -431,6 +437,9 @@ private slots:
         } else {
             savechicken();
         }
+#else
+        savechicken();
+#endif
         QCOMPARE(scripted().events.mid(scripted().events.indexOf(QStringLiteral("busy on"))),
                  QStringList({QStringLiteral("busy on"), QStringLiteral("busy off"), errorsaving}));
         QCOMPARE(scripted().boxes.last().icon, Icon::none);
@@ -474,6 +483,24 @@ private slots:
         loadbytes(filetext(lines));
         QCOMPARE(scripted().events, QStringList());
         QCOMPARE(mods.ridezuz.name, QString::fromUtf8("Küken € été"));
+    }
+
+    // Every byte of the Western code page's upper half, as the platform the game
+    // comes from reads it; the five it leaves unused are control characters
+    // there, which a name never holds.
+    void westerncodepageeverybyte()
+    {
+        QByteArray line;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            line += char(byte);
+        QList<QByteArray> lines = kikilines();
+        lines[2] = line;
+        loadbytes(filetext(lines));
+        QCOMPARE(scripted().events, QStringList());
+        const QString upperhalf = QString::fromUtf8("\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
+                                                    "\u2039\u0152\u017D\u2018\u2019\u201C\u201D\u2022\u2013\u2014"
+                                                    "\u02DC\u2122\u0161\u203A\u0153\u017E\u0178");
+        QCOMPARE(mods.ridezuz.name, upperhalf + QString::fromLatin1(line.mid(0x20)));
     }
 
     // Every name the game can give a chicken saves and loads back; a name the
@@ -544,8 +571,8 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, loads);
-        QStringDecoder western("windows-1252");
-        const QString name = QString(western.decode(line)).left(32767);
+        // The rows hold euro signs, accented e's and K's only.
+        const QString name = QString::fromLatin1(line).replace(QChar(0x80), QChar(0x20AC)).left(32767);
         QList<QByteArray> lines = kikilines();
         lines[2] = line;
         const QByteArray file = filetext(lines);
@@ -567,6 +594,9 @@ private slots:
         QCOMPARE(mods.ridezuz.behavior, qint16(45));
     }
 
+    // Pipes, sockets, devices and links as a POSIX system has them (the Windows
+    // forms have a test of their own).
+#ifdef Q_OS_UNIX
     // Only a regular file is read; anything else is the load error at once,
     // never a wait in open() for a writer that will not come.
     void onlyregularfilesload_data()
@@ -627,6 +657,8 @@ private slots:
         QVERIFY(QFileInfo(path).isSymLink());
         QVERIFY(contents(real).contains("\r\nLinked Hen\r\n"));
     }
+
+#endif
 
     // Inputs the fuzzer found worth keeping: "ok-" files load and write back the
     // same chicken, "bad-" files are refused and change nothing.

@@ -135,7 +135,7 @@ private slots:
             scripted().drawint(2, 1, 3);
             scripted().drawint(1, 1, 5);
             w->landblow();
-            auto* line = static_cast<messageline*>(w->txt);
+            auto* line = static_cast<MessageLine*>(w->txt);
             QCOMPARE(line->text(), name + QStringLiteral(" whacks Mohammad for 99 point(s)!"));
             const QStringList lines = line->shownlines();
             QCOMPARE(lines.join(QString()), line->text());

@@ -17,7 +17,7 @@
 
 namespace {
 
-QList<turngauge*> gauges(frmfight& w)
+QList<TurnGauge*> gauges(frmfight& w)
 {
     return {w.bar1, w.bar2};
 }
@@ -45,9 +45,9 @@ QImage onscreen(QWidget* window)
 }
 
 // Counts the paints a widget receives.
-class paintcounter : public QObject {
+class PaintCounter : public QObject {
 public:
-    explicit paintcounter(QWidget* widget) { widget->installEventFilter(this); }
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int paints = 0;
 
 protected:
@@ -82,7 +82,7 @@ private slots:
         w.tmr2->stop();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (turngauge* gauge : gauges(w)) {
+        for (TurnGauge* gauge : gauges(w)) {
             QProgressBar* former = formergauge(gauge);
             for (int value = 1; value <= 10; ++value) {
                 gauge->setValue(value);
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.bar1->objectName(), QStringLiteral("bar1"));
         QCOMPARE(w.bar2->objectName(), QStringLiteral("bar2"));
-        for (turngauge* gauge : gauges(w)) {
+        for (TurnGauge* gauge : gauges(w)) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
             QVERIFY(accessible);
             QCOMPARE(accessible->role(), QAccessible::ProgressBar);
@@ -134,7 +134,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(50);
-        paintcounter painted(w.bar1);
+        PaintCounter painted(w.bar1);
         QElapsedTimer clock;
         clock.start();
         int steps = 0;

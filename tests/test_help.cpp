@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -52,14 +54,21 @@ private slots:
                                     << "file" << true << false;
         QTest::newRow("blanks") << "my games/Zembrolt 2"
                                 << "file" << true << false;
+#ifdef Q_OS_WIN
+        // A Windows folder name cannot hold " | < > * ?; the command prompt's own
+        // characters it can.
+        QTest::newRow("shell characters") << "a;b %PATH% ^& (x) it's !x! & y"
+                                          << "file" << true << false;
+#else
         QTest::newRow("shell characters") << "a;b $(touch pwned) `id` it's \"quoted\" & | >x"
                                           << "file" << true << false;
         QTest::newRow("a link to the page") << "Zembrolt"
                                             << "link" << true << false;
-        QTest::newRow("page missing") << "Zembrolt"
-                                      << "none" << true << true;
         QTest::newRow("a named pipe in the page's place") << "Zembrolt"
                                                           << "pipe" << true << true;
+#endif
+        QTest::newRow("page missing") << "Zembrolt"
+                                      << "none" << true << true;
         QTest::newRow("a folder in the page's place") << "Zembrolt"
                                                       << "folder" << true << true;
         QTest::newRow("no opener") << "my games"
@@ -80,8 +89,10 @@ private slots:
             QVERIFY(QFile::copy(original, readme));
         if (page == QLatin1String("link"))
             QVERIFY(QFile::link(original, readme));
+#ifdef Q_OS_UNIX
         if (page == QLatin1String("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(readme).constData(), 0600), 0);
+#endif
         if (page == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(readme));
         scripted().folder = folder;

@@ -219,7 +219,7 @@ private slots:
         QWidget* image = w.childAt(px(left) + 25, px(top) + 25);
         QVERIFY(image);
         QCOMPARE(image->geometry(), QRect(px(left), px(top), 50, 50));
-        QVERIFY(!qobject_cast<portraitbutton*>(image)->pixmap().isNull());
+        QVERIFY(!qobject_cast<PortraitButton*>(image)->pixmap().isNull());
         QTest::mouseClick(image, Qt::LeftButton);
         QCOMPARE(mods.ridezuz.portrait, qint16(index));
         QCOMPARE(scripted().events, QStringList{QStringLiteral("cue 0.wav")});
@@ -230,8 +230,8 @@ private slots:
     {
         frmpics w;
         w.show();
-        QVERIFY(!w.findChild<portraitbutton*>(QStringLiteral("pic15"))->isVisible());
-        QVERIFY(!w.findChild<portraitbutton*>(QStringLiteral("pic15"))->pixmap().isNull());
+        QVERIFY(!w.findChild<PortraitButton*>(QStringLiteral("pic15"))->isVisible());
+        QVERIFY(!w.findChild<PortraitButton*>(QStringLiteral("pic15"))->pixmap().isNull());
         // The gap between pictures 8, 9, 11 and 10, which the hidden picture covers.
         QCOMPARE(w.childAt(221, 109), nullptr);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(221, 109));

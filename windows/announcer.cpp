@@ -25,7 +25,7 @@ QAccessibleInterface* accessiblefactory(const QString& classname, QObject* objec
 
 } // namespace
 
-announcer::announcer(QWidget* window)
+Announcer::Announcer(QWidget* window)
     : QObject(window),
       window(window)
 {
@@ -33,7 +33,7 @@ announcer::announcer(QWidget* window)
     window->installEventFilter(this);
 }
 
-void announcer::say(const QString& news)
+void Announcer::say(const QString& news)
 {
     last = news;
     if (window->isVisible())
@@ -42,7 +42,7 @@ void announcer::say(const QString& news)
         waiting << news;
 }
 
-void announcer::post(const QString& news)
+void Announcer::post(const QString& news)
 {
     auto* notice = new QWidget(window);
     notice->setObjectName(noticename);
@@ -56,16 +56,16 @@ void announcer::post(const QString& news)
         delete notices.takeLast();
 }
 
-void announcer::postwaiting()
+void Announcer::postwaiting()
 {
     for (const QString& news : std::exchange(waiting, {}))
         post(news);
 }
 
-bool announcer::eventFilter(QObject* watched, QEvent* event)
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     // Once the window is on screen, and known to screen readers.
     if (event->type() == QEvent::Show && watched == window && !waiting.isEmpty())
-        QTimer::singleShot(0, this, &announcer::postwaiting);
+        QTimer::singleShot(0, this, &Announcer::postwaiting);
     return QObject::eventFilter(watched, event);
 }

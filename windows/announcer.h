@@ -12,10 +12,10 @@
 
 class QWidget;
 
-class announcer : public QObject {
+class Announcer : public QObject {
     Q_OBJECT
 public:
-    explicit announcer(QWidget* window);
+    explicit Announcer(QWidget* window);
 
     void say(const QString& news);
     // The last news said, for the window's tests.

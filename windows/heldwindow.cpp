@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-void heldwindow::closeEvent(QCloseEvent* event)
+void HeldWindow::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
         event->ignore();
@@ -16,7 +16,7 @@ void heldwindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void heldwindow::keyPressEvent(QKeyEvent* event)
+void HeldWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class heldwindow : public QDialog {
+class HeldWindow : public QDialog {
     Q_OBJECT
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,15 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+// The blue backdrops drawn so far, by window size.
+std::map<std::pair<int, int>, QPixmap> backdrops;
+
+} // namespace
 
 QFont arial(double points, bool bold)
 {
@@ -88,15 +97,19 @@ void fadeback(QWidget* window)
     // a picture of the window's size that stays its background (a gradient
     // brush would be worked out again at every repaint, and the fight repaints
     // its gauges a hundred times a second).
+    // One picture for each size, kept for the run: a window shown again gets
+    // the same picture, so its palette has the same colours as before.
     const QSize size = window->size();
-    QPixmap backdrop(size);
-    QPainter painter(&backdrop);
-    for (int band = 0; band < 256; ++band) {
-        const int top = band * size.height() / 256;
-        const int bottom = (band + 1) * size.height() / 256;
-        painter.fillRect(0, top, size.width(), std::max(bottom - top, 1), QColor(0, 0, 255 - band));
+    QPixmap& backdrop = backdrops[{size.width(), size.height()}];
+    if (backdrop.isNull()) {
+        backdrop = QPixmap(size);
+        QPainter painter(&backdrop);
+        for (int band = 0; band < 256; ++band) {
+            const int top = band * size.height() / 256;
+            const int bottom = (band + 1) * size.height() / 256;
+            painter.fillRect(0, top, size.width(), std::max(bottom - top, 1), QColor(0, 0, 255 - band));
+        }
     }
-    painter.end();
     QPalette palette = window->palette();
     palette.setBrush(QPalette::Window, QBrush(backdrop));
     window->setPalette(palette);

@@ -20,9 +20,9 @@ QWidget* ownerof(QAction* action)
     return nullptr;
 }
 
-class accessibleitem : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit accessibleitem(QAction* action)
+    explicit AccessibleItem(QAction* action)
         : action(action)
     {
     }
@@ -148,7 +148,7 @@ QAccessibleInterface* accessiblefactory(const QString& classname, QObject* objec
     if (classname != QLatin1String("QAction"))
         return nullptr;
     auto* action = static_cast<QAction*>(object);
-    return ownerof(action) ? new accessibleitem(action) : nullptr;
+    return ownerof(action) ? new AccessibleItem(action) : nullptr;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-framepacer::framepacer(QWidget* window)
+FramePacer::FramePacer(QWidget* window)
     : QObject(window),
       window(window)
 {
@@ -18,14 +18,14 @@ framepacer::framepacer(QWidget* window)
     window->installEventFilter(this);
 }
 
-int framepacer::frameinterval() const
+int FramePacer::frameinterval() const
 {
     const QScreen* screen = window->screen();
     const qreal hz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
     return int(1000 / hz);
 }
 
-bool framepacer::eventFilter(QObject* watched, QEvent* event)
+bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt asks a window to repaint what became dirty with one update request,
     // and asks again only once that has been painted: a request held back here

@@ -9,9 +9,9 @@
 
 class QWidget;
 
-class framepacer : public QObject {
+class FramePacer : public QObject {
 public:
-    explicit framepacer(QWidget* window);
+    explicit FramePacer(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -57,9 +56,9 @@ QLabel* portrait(QWidget* parent, const QString& name, int top)
     return pic;
 }
 
-turngauge* gauge(QWidget* parent, const QString& name, int top)
+TurnGauge* gauge(QWidget* parent, const QString& name, int top)
 {
-    auto* bar = new turngauge(parent, name);
+    auto* bar = new TurnGauge(parent, name);
     bar->setGeometry(px(120), px(top), px(1455), px(135));
     return bar;
 }
@@ -106,7 +105,7 @@ frmfight::frmfight()
     Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), QStringLiteral("Actions:"), arial(8.25, true), 1920, 360);
     Label1[3] = nullptr;
 
-    txt = new messageline(this, arial(9.75), silver);
+    txt = new MessageLine(this, arial(9.75), silver);
     txt->setObjectName(QStringLiteral("txt"));
     txt->setGeometry(px(1800), px(2160), px(1815), px(735));
 
@@ -136,7 +135,7 @@ frmfight::frmfight()
     Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
     connect(Command2, &QPushButton::clicked, this, &frmfight::Command2_click);
 
-    news = new announcer(this);
+    news = new Announcer(this);
 
     tmr1 = precisetimer(this, QStringLiteral("tmr1"));
     tmr2 = precisetimer(this, QStringLiteral("tmr2"));
@@ -149,18 +148,10 @@ frmfight::frmfight()
 
     // The gauges step up to two hundred times a second: the screen gets one
     // frame per refresh.
-    new framepacer(this);
+    new FramePacer(this);
 
     centreonscreen(this);
     load();
-}
-
-frmfight::~frmfight()
-{
-    // The style keeps pictures of this window's buttons under this window's own
-    // colours, which no later window shares: without this every match would
-    // leave its own set behind.
-    QPixmapCache::clear();
 }
 
 void frmfight::load()

@@ -9,14 +9,13 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class announcer;
-class turngauge;
+class Announcer;
+class TurnGauge;
 
-class frmfight : public heldwindow {
+class frmfight : public HeldWindow {
     Q_OBJECT
 public:
     frmfight();
-    ~frmfight() override;
 
     void tmr1_tick();          // the chicken's gauge
     void tmr2_tick();          // the opponent's gauge
@@ -37,8 +36,8 @@ public:
 
     QLabel* pic[2];
     QLabel* Label1[6]; // there is no element 3
-    turngauge* bar1;
-    turngauge* bar2;
+    TurnGauge* bar1;
+    TurnGauge* bar2;
     QPushButton* cmd[3];
     QPushButton* Command1;
     QPushButton* autotoggle; // the control "auto"
@@ -48,7 +47,7 @@ public:
     QTimer* tmr2;
     QTimer* tmr3;
     QTimer* tmr4;
-    announcer* news; // what a screen reader speaks as the match goes on
+    Announcer* news; // what a screen reader speaks as the match goes on
 
 private:
     void load();

@@ -25,7 +25,7 @@ qreal breaklines(QTextLayout& text, qreal width)
 
 } // namespace
 
-messageline::messageline(QWidget* parent, const QFont& font, const QColor& colour)
+MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colour)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -35,20 +35,20 @@ messageline::messageline(QWidget* parent, const QFont& font, const QColor& colou
     setPalette(colours);
 }
 
-QFont messageline::shownfont() const
+QFont MessageLine::shownfont() const
 {
     QFont fitted = font();
     for (;;) {
-        QTextLayout lines(text(), fitted, const_cast<messageline*>(this));
+        QTextLayout lines(text(), fitted, const_cast<MessageLine*>(this));
         if (breaklines(lines, width()) <= height() || fitted.pointSizeF() <= 1.0)
             return fitted;
         fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
     }
 }
 
-QStringList messageline::shownlines() const
+QStringList MessageLine::shownlines() const
 {
-    QTextLayout lines(text(), shownfont(), const_cast<messageline*>(this));
+    QTextLayout lines(text(), shownfont(), const_cast<MessageLine*>(this));
     breaklines(lines, width());
     QStringList shown;
     for (int index = 0; index < lines.lineCount(); ++index) {
@@ -58,7 +58,7 @@ QStringList messageline::shownlines() const
     return shown;
 }
 
-void messageline::paintEvent(QPaintEvent*)
+void MessageLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QStringList>
 
-class messageline : public QLabel {
+class MessageLine : public QLabel {
 public:
-    messageline(QWidget* parent, const QFont& font, const QColor& colour);
+    MessageLine(QWidget* parent, const QFont& font, const QColor& colour);
 
     // The lettering the text is drawn in, and its lines as drawn.
     QFont shownfont() const;

@@ -13,7 +13,7 @@ namespace {
 // The gauge's look: a progress bar with the game's style.
 void stylebar(QProgressBar& bar)
 {
-    bar.setRange(turngauge::minimum, turngauge::maximum);
+    bar.setRange(TurnGauge::minimum, TurnGauge::maximum);
     bar.setTextVisible(false);
     bar.setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid %1; background: black; }"
                                      "QProgressBar::chunk { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,"
@@ -22,9 +22,9 @@ void stylebar(QProgressBar& bar)
 }
 
 // Screen readers meet the gauge as a progress bar with its value.
-class accessiblegauge : public QAccessibleWidget, public QAccessibleValueInterface {
+class AccessibleGauge : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit accessiblegauge(turngauge* gauge)
+    explicit AccessibleGauge(TurnGauge* gauge)
         : QAccessibleWidget(gauge, QAccessible::ProgressBar)
     {
     }
@@ -36,23 +36,23 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return static_cast<turngauge*>(widget())->value(); }
+    QVariant currentValue() const override { return static_cast<TurnGauge*>(widget())->value(); }
     void setCurrentValue(const QVariant&) override { } // the fight alone moves a gauge
-    QVariant maximumValue() const override { return turngauge::maximum; }
-    QVariant minimumValue() const override { return turngauge::minimum; }
+    QVariant maximumValue() const override { return TurnGauge::maximum; }
+    QVariant minimumValue() const override { return TurnGauge::minimum; }
     QVariant minimumStepSize() const override { return 0; }
 };
 
 QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object)
 {
-    if (classname == QLatin1String("turngauge") && object && object->isWidgetType())
-        return new accessiblegauge(static_cast<turngauge*>(object));
+    if (classname == QLatin1String("TurnGauge") && object && object->isWidgetType())
+        return new AccessibleGauge(static_cast<TurnGauge*>(object));
     return nullptr;
 }
 
 } // namespace
 
-turngauge::turngauge(QWidget* parent, const QString& name)
+TurnGauge::TurnGauge(QWidget* parent, const QString& name)
     : QWidget(parent)
 {
     QAccessible::installFactory(accessiblefactory); // once: a second install is ignored
@@ -61,7 +61,7 @@ turngauge::turngauge(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void turngauge::setValue(int value)
+void TurnGauge::setValue(int value)
 {
     if (value == current || value < minimum || value > maximum)
         return;
@@ -71,7 +71,7 @@ void turngauge::setValue(int value)
     update();
 }
 
-void turngauge::drawlooks()
+void TurnGauge::drawlooks()
 {
     looksratio = devicePixelRatioF();
     QProgressBar bar;
@@ -87,7 +87,7 @@ void turngauge::drawlooks()
     }
 }
 
-void turngauge::paintEvent(QPaintEvent*)
+void TurnGauge::paintEvent(QPaintEvent*)
 {
     if (devicePixelRatioF() != looksratio)
         drawlooks();

@@ -7,13 +7,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-class turngauge : public QWidget {
+class TurnGauge : public QWidget {
     Q_OBJECT
 public:
     static constexpr int minimum = 1;
     static constexpr int maximum = 10;
 
-    turngauge(QWidget* parent, const QString& name);
+    TurnGauge(QWidget* parent, const QString& name);
 
     int value() const { return current; }
     void setValue(int value);

@@ -35,7 +35,7 @@ frmpics::frmpics()
     paintbackground(this, QApplication::palette("QMenu").color(QPalette::WindowText));
 
     for (int index = 0; index < 16; ++index) {
-        auto* image = new portraitbutton(portraitpicture(index), this);
+        auto* image = new PortraitButton(portraitpicture(index), this);
         image->setObjectName(QStringLiteral("pic%1").arg(index));
         image->setGeometry(px(places[index][0]), px(places[index][1]), px(750), px(750));
         connect(image, &QAbstractButton::clicked, this, [this, index] { pic_click(index); });

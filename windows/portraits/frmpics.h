@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class portraitbutton;
+class PortraitButton;
 
 class frmpics : public QDialog {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
 
     void pic_click(int index);
 
-    portraitbutton* pic[16];
+    PortraitButton* pic[16];
 
 protected:
     // The arrow keys move the focus along the rows and between them.

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-portraitbutton::portraitbutton(const QPixmap& picture, QWidget* parent)
+PortraitButton::PortraitButton(const QPixmap& picture, QWidget* parent)
     : QAbstractButton(parent),
       picture(picture)
 {
@@ -11,7 +11,7 @@ portraitbutton::portraitbutton(const QPixmap& picture, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void portraitbutton::paintEvent(QPaintEvent*)
+void PortraitButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -26,7 +26,7 @@ void portraitbutton::paintEvent(QPaintEvent*)
     }
 }
 
-void portraitbutton::keyPressEvent(QKeyEvent* event)
+void PortraitButton::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:

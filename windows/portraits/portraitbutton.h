@@ -5,10 +5,10 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-class portraitbutton : public QAbstractButton {
+class PortraitButton : public QAbstractButton {
     Q_OBJECT
 public:
-    portraitbutton(const QPixmap& picture, QWidget* parent);
+    PortraitButton(const QPixmap& picture, QWidget* parent);
 
     const QPixmap& pixmap() const { return picture; }
 

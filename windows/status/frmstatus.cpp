@@ -128,7 +128,7 @@ frmstatus::frmstatus()
     }
     setTabOrder(previous, cmd[0]);
     cmd[0]->setFocus();
-    news = new announcer(this);
+    news = new Announcer(this);
 
     centreonscreen(this);
     load();

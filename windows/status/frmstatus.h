@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class announcer;
+class Announcer;
 
 class frmstatus : public QDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     QLabel* Label3[2];
     QLabel* cheater;
     QPushButton* cmd[4];
-    announcer* news; // an upgrade's new value, for a screen reader
+    Announcer* news; // an upgrade's new value, for a screen reader
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

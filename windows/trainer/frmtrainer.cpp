@@ -70,7 +70,7 @@ void plaincolours(QWidget* control)
 // The bars are only 9 pixels high: their thumbs stay small squares, as on the
 // narrow bars of old, instead of the desktop's long minimum thumb. The bar the
 // keys move wears a bright frame on the black backdrop.
-class smallthumbs : public QProxyStyle {
+class SmallThumbs : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -94,7 +94,7 @@ public:
 
 // The name box cleans what is typed or pasted as every name is cleaned; above
 // all, a character that its length limit would cut in two is left out whole.
-class namevalidator : public QValidator {
+class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
@@ -153,7 +153,7 @@ frmtrainer::frmtrainer()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont rowfont = arial(9.75, true);
-    auto* barstyle = new smallthumbs;
+    auto* barstyle = new SmallThumbs;
     barstyle->setParent(this);
     for (const Row& row : rows) {
         QLabel* caption = textlabel(backdrop, indexed("Label3", row.index), QString::fromLatin1(row.caption), rowfont,
@@ -187,7 +187,7 @@ frmtrainer::frmtrainer()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(px(1800), px(3120), px(1215), px(285));
     Text1->setFont(arial(8.25));
-    Text1->setValidator(new namevalidator(Text1));
+    Text1->setValidator(new NameValidator(Text1));
     plaincolours(Text1);
     menukeysfirst(this);
 

@@ -9,7 +9,7 @@ class QLabel;
 class QProgressBar;
 class QTimer;
 
-class frmprogress : public heldwindow {
+class frmprogress : public HeldWindow {
     Q_OBJECT
 public:
     frmprogress();

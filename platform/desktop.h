@@ -1,0 +1,24 @@
+#pragma once
+// What differs between the desktops the game runs on: how the application
+// object starts, and the folder Export and Import propose. Each system's form
+// has a file of its own.
+
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+
+// Starts the application object with the settings this desktop needs.
+std::unique_ptr<QApplication> startapplication(int& argc, char** argv);
+
+// The folder Export and Import propose: a disk the player can carry away when
+// there is one, else a folder of the player's own.
+QString mediafolder();
+
+#ifdef Q_OS_WIN
+#include <functional>
+// The choice itself, from the drives present (bit 0 for A:) and a test of
+// whether drive n (0 for A:) is removable.
+QString proposedmediafolder(unsigned long drives, const std::function<bool(int)>& removable, const QString& documents);
+#endif
