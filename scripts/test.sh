@@ -21,9 +21,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-sanitize -G Ninja -DZEMBROLT_TESTS=ON -DZEMBROLT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j "$jobs"
 # Installing and packaging are covered by the run above: the package test builds a
-# plain copy of the game, and the install test plays as another user, who may not
-# read this tree's sanitizer settings.
-(cd build-sanitize && ctest --output-on-failure -j "$jobs" -E '^xvfb_(install|package)$')
+# plain copy of the game, and the install and sound-server tests play as another
+# user, who may not read this tree's sanitizer settings.
+(cd build-sanitize && ctest --output-on-failure -j "$jobs" -E '^xvfb_(install|package|soundserver)$')
 
 # The Windows game, after the Linux suite has run whole: cross-built, its tests
 # and the installed game under Wine, its installer and zip in build-windows/dist.

@@ -81,8 +81,8 @@ if not enabled(item['View Status']):
 # The status card: every value is there, each one the keyboard can reach.
 presses_at_once(item['View Status'], 'View Status')
 card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
-values = ['Money: $300', 'Hit points: 200 of 200', 'Wins: 0', 'Attack: 50, weapon bonus 0',
-          'Defense: 50, armor bonus 0', 'Speed: 100', 'Behavior: 100', 'Points: 3']
+values = ['Money: 300 dollars', 'Hit points: 200 of 200', 'Tournament wins: 0', 'Attack: 50, weapon bonus 0',
+          'Defense: 50, armor bonus 0', 'Speed: 100 of 100', 'Behavior: 100 of 100', 'Points to spend: 3']
 for value in values:
     label = find(card, 'label', value, 1)
     if label is None:
@@ -149,7 +149,7 @@ if not blows[-1].endswith('wins the match!'):
 
 presses_at_once(item['View Status'], 'View Status')
 card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
-if find(card, 'label', 'Wins: 1', 1) is None:
+if find(card, 'label', 'Tournament wins: 1', 1) is None:
     fail('the match did not count exactly once: %s' % [n.get_name() for n in walk(card)])
 key('Status for: Pip', 'Escape')
 print('%d notifications in the fight, %d blows with hit points' % (len(said), len(blows)))

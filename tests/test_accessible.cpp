@@ -487,14 +487,10 @@ private slots:
         mods.ridezuz.weaponbonus = 2;
         frmstatus status;
         const char* const spoken[][2] = {
-            {"Label1_7", "Money: $300"},
-            {"Label1_5", "Hit points: 12 of 12"},
-            {"Label1_3", "Wins: 0"},
-            {"Label1_0", "Attack: 3, weapon bonus 2"},
-            {"Label1_1", "Defense: 2, armor bonus 0"},
-            {"Label1_2", "Speed: 3"},
-            {"Label1_4", "Behavior: 45"},
-            {"Label1_8", "Points: 7"},
+            {"Label1_7", "Money: 300 dollars"},          {"Label1_5", "Hit points: 12 of 12"},
+            {"Label1_3", "Tournament wins: 0"},          {"Label1_0", "Attack: 3, weapon bonus 2"},
+            {"Label1_1", "Defense: 2, armor bonus 0"},   {"Label1_2", "Speed: 3 of 100"},
+            {"Label1_4", "Behavior: 45 of 100"},         {"Label1_8", "Points to spend: 7"},
             {"cmd1", "Increase attack, now 3, bonus 2"},
         };
         for (const auto& row : spoken)

@@ -7,9 +7,9 @@
 # player's AppData\Roaming\zembrolt, quits through Ctrl+Q and Yes, starts again
 # and loads the same chicken; a second copy is refused with "Already Loaded";
 # every title reads exactly. A chicken file saved by the Windows game loads in
-# the Linux game and the reverse. The silent uninstaller takes the program away
-# and leaves the chicken. Grabs of the main window, the status card and a fight
-# go into the artefacts folder.
+# the Linux game and the reverse, from beside zembrolt.exe. The silent
+# uninstaller takes the program away and leaves the chicken. Grabs of the main
+# window, the status card and a fight go into the artefacts folder.
 set -euo pipefail
 setup=$(realpath "$1")
 linux_program=$(realpath "$2")
@@ -149,12 +149,17 @@ linux_file=$XDG_DATA_HOME/zembrolt/ridezuz.dat
 [ "$(chicken "$linux_file")" = "$saved" ] || fail "the Linux game saved another chicken than it loaded"
 quit_game
 
-cp "$linux_file" "$save"
+# A player with no chicken in AppData yet who copies a ridezuz.dat kept from
+# earlier play beside zembrolt.exe finds it with Load Game; Save then writes it
+# to AppData.
+rm "$save"
+cp "$linux_file" "$installed/ridezuz.dat"
 start_windows_game
 load_game "$name"
 save_game
 [ "$(chicken "$save")" = "$saved" ] || fail "the Windows game saved another chicken than it loaded"
 quit_game
+rm "$installed/ridezuz.dat"
 
 # The uninstaller, silently: the program goes, the chicken stays.
 "$wine" "C:\\Program Files\\Zembrolt\\uninstall.exe" /S >/dev/null 2>&1
@@ -165,5 +170,6 @@ for _ in $(seq 100); do
 done
 [ ! -e "$installed" ] || fail "the uninstaller left $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
 [ ! -e "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zembrolt.lnk" ] || fail "the shortcut stayed"
+! grep -q 'CurrentVersion\\Uninstall\\Zembrolt' "$WINEPREFIX/system.reg" || fail "still listed among the installed programs"
 [ "$(chicken "$save")" = "$saved" ] || fail "the uninstaller took the chicken"
 echo "the installed game plays, saves and loads; the uninstaller leaves the chicken"

@@ -162,15 +162,17 @@ void frmstatus::showstats()
     };
     for (int row = 0; row < 10; ++row)
         shownumber(rowlabel(row), texts[row], statfont(), px(rows[row].right));
+    // Each at least three words long: a screen reader reads those of a
+    // window's texts when the window opens.
     const QString spoken[10] = {
         QStringLiteral("Attack: ") + number(r.attack) + QStringLiteral(", weapon bonus ") + number(r.weaponbonus),
         QStringLiteral("Defense: ") + number(r.defense) + QStringLiteral(", armor bonus ") + number(r.armorbonus),
-        QStringLiteral("Speed: ") + number(r.speed),
-        QStringLiteral("Wins: ") + number(r.wins),
-        QStringLiteral("Behavior: ") + number(r.behavior),
+        QStringLiteral("Speed: ") + number(r.speed) + QStringLiteral(" of 100"),
+        QStringLiteral("Tournament wins: ") + number(r.wins),
+        QStringLiteral("Behavior: ") + number(r.behavior) + QStringLiteral(" of 100"),
         QStringLiteral("Hit points: ") + number(r.hp) + QStringLiteral(" of ") + number(r.maxhp),
-        QStringLiteral("Money: $") + number(r.money),
-        QStringLiteral("Points: ") + number(r.points),
+        QStringLiteral("Money: ") + number(r.money) + QStringLiteral(" dollars"),
+        QStringLiteral("Points to spend: ") + number(r.points),
         QStringLiteral("Weapon bonus: ") + number(r.weaponbonus),
         QStringLiteral("Armor bonus: ") + number(r.armorbonus),
     };

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The cues reach a desktop's sound server: a PipeWire of our own (with its
+# session manager and its PulseAudio service, on a bus of its own) runs as an
+# ordinary user in a scratch runtime folder with a null sink as the only output,
+# and the installed game, started by that user, plays through ALSA's default
+# device as a desktop sets it up. The splash's cue shows up as a stream and its
+# sound reaches the sink; once it has played out the game holds nothing of the
+# server (no stream, no client, no thread); the next cue opens it again.
+set -euo pipefail
+. "$(dirname "$0")/xvfb.sh" "$1"
+
+for tool in pipewire wireplumber pipewire-pulse pactl parec dbus-daemon setpriv; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is not installed (scripts/install-deps.sh leaves it out beside PulseAudio): skipped"; exit 77; }
+done
+plugin=$(find /usr/lib -name libasound_module_pcm_pipewire.so -print -quit 2>/dev/null)
+[ -n "$plugin" ] || { echo "PipeWire's ALSA plugin (pipewire-alsa) is not installed: skipped"; exit 77; }
+
+servers=()
+cleanup() {
+  local pid
+  for pid in ${game:-} ${recorder:-} "${servers[@]}"; do
+    { kill "$pid" && wait "$pid"; } 2>/dev/null || true
+  done
+  end_session
+}
+trap cleanup EXIT
+start_session
+chmod 755 "$scratch"
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+
+# The user: an ordinary one when we are root (as in CI), else ourselves.
+runtime=$scratch/sound-runtime
+home=$scratch/sound-home
+mkdir -p "$runtime" "$home"
+chmod 700 "$runtime"
+if [ "$(id -u)" -eq 0 ]; then
+  user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  chown nobody: "$runtime" "$home"
+else
+  user=()
+fi
+# ALSA's default device is the server's, as pipewire-alsa sets it up.
+printf 'pcm.!default { type pipewire }\nctl.!default { type pipewire }\n' >"$home/.asoundrc"
+user+=(env -u ZEMBROLT_AUDIO -u PULSE_SERVER -u PIPEWIRE_REMOTE HOME="$home" XDG_RUNTIME_DIR="$runtime"
+  XDG_CONFIG_HOME="$home/.config" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
+as_user() {
+  (cd / && exec "${user[@]}" "$@")
+}
+# Started in the background with its own process number in $!.
+serve() {
+  (cd / && exec "${user[@]}" "$@") >>"$scratch/servers.log" 2>&1 &
+  servers+=($!)
+}
+
+serve dbus-daemon --session --address="unix:path=$runtime/bus" --nofork --nopidfile
+for _ in $(seq 50); do [ -S "$runtime/bus" ] && break; sleep 0.1; done
+serve pipewire
+for _ in $(seq 50); do [ -S "$runtime/pipewire-0" ] && break; sleep 0.1; done
+serve wireplumber
+serve pipewire-pulse
+for _ in $(seq 100); do as_user pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+as_user pactl info >/dev/null 2>&1 || { tail -n 20 "$scratch/servers.log" >&2; fail "the sound server did not start"; }
+as_user pactl load-module module-null-sink sink_name=cues >/dev/null
+for _ in $(seq 50); do as_user pactl set-default-sink cues 2>/dev/null && break; sleep 0.1; done
+[ "$(as_user pactl get-default-sink)" = cues ] || fail "the null sink is not the default"
+
+# Everything that reaches the sink, as 16-bit mono samples.
+heard=$scratch/heard.raw
+(cd / && exec "${user[@]}" parec -d cues.monitor --format=s16le --channels=1 --rate=44100 --raw) >"$heard" &
+recorder=$!
+
+streams() { as_user pactl list sink-inputs short | wc -l; }
+clients() { as_user pactl list clients | grep -c "application.process.id = \"$game\"" || true; }
+serverthreads() { grep -lx -e 'alsa-pipewire' -e 'pw-.*' /proc/"$game"/task/*/comm 2>/dev/null | wc -l; }
+wait_for() {
+  for _ in $(seq $(($2 * 10))); do eval "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+(cd / && exec "${user[@]}" "$scratch/prefix/bin/zembrolt") >>"$scratch/game.log" 2>&1 &
+game=$!
+wait_for '[ "$(streams)" -ge 1 ]' 5 || fail "the splash's cue never reached the server as a stream"
+[ "$(clients)" -eq 1 ] || fail "the stream is not the game's"
+main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the game did not start"
+wait_for '[ "$(streams)" -eq 0 ]' 5 || fail "the stream stayed after the cue had played"
+[ "$(clients)" -eq 0 ] || fail "the game still holds a client of the server"
+[ "$(serverthreads)" -eq 0 ] || fail "the game still runs the server's threads"
+[ "$(loud_samples "$heard")" -gt 10000 ] || fail "the cue's sound did not reach the sink"
+
+# The next cue, after a quiet spell: New Game's, before its question.
+keys_to "$main" ctrl+n
+wait_for '[ "$(streams)" -ge 1 ]' 5 || fail "the cue after a quiet spell did not reach the server"
+answer "Start a new chicken?" Escape
+wait_for '[ "$(streams)" -eq 0 ] && [ "$(clients)" -eq 0 ]' 5 || fail "the second cue left the server open"
+
+keys_to "$main" ctrl+q
+answer "Exit the game?" Return
+wait "$game" || fail "the game ended with an error"
+game=
+echo "the cues reached the sound server as streams and left nothing open"
