@@ -17,7 +17,7 @@ enum Design { normal = 0, checked = 1, disabled = 2, marked = 4 };
 
 struct Row {
     const char* name;
-    const char* caption; // null for a weapon or an armour: the store's table gives it
+    const char* caption; // null for a priced item: the store's tables give it
     const char* shortcut;
     const char* parent; // null for a top-level menu
     Kind kind;
@@ -49,8 +49,8 @@ const Row rows[] = {
     {"mnutorture", "Tortu&re", "", "mnutrain", Kind::item, normal},
     {"mnu385", "-", "", "mnutrain", Kind::separator, normal},
     {"mnuskill", "&Skills", "", "mnutrain", Kind::menu, normal},
-    {"mnulearnpecking", "Research &Pecking ($1000)", "", "mnuskill", Kind::item, marked},
-    {"mnucombos", "Research &Combos ($2500)", "", "mnuskill", Kind::item, marked},
+    {"mnulearnpecking", nullptr, "", "mnuskill", Kind::item, marked},
+    {"mnucombos", nullptr, "", "mnuskill", Kind::item, marked},
 
     {"mnustore", "&Store", "", nullptr, Kind::menu, normal},
     {"mnuweapons", "&Weapons", "", "mnustore", Kind::menu, normal},
@@ -69,13 +69,13 @@ const Row rows[] = {
     {"mnudragonscales", nullptr, "", "mnuarmor", Kind::item, marked},
     {"mnu8787", "-", "", "mnustore", Kind::separator, normal},
     {"mnusnacks", "&Snacks", "", "mnustore", Kind::menu, normal},
-    {"mnugummybears", "&Gummy Bears ($20)", "", "mnusnacks", Kind::item, normal},
-    {"mnucookie", "&Cookie ($50)", "", "mnusnacks", Kind::item, normal},
-    {"mnubrownie", "&Brownie ($120)", "", "mnusnacks", Kind::item, normal},
-    {"mnucheesecake", "Che&ese Cake ($200)", "", "mnusnacks", Kind::item, normal},
+    {"mnugummybears", nullptr, "", "mnusnacks", Kind::item, normal},
+    {"mnucookie", nullptr, "", "mnusnacks", Kind::item, normal},
+    {"mnubrownie", nullptr, "", "mnusnacks", Kind::item, normal},
+    {"mnucheesecake", nullptr, "", "mnusnacks", Kind::item, normal},
     {"mnusdkgjl", "-", "", "mnusnacks", Kind::separator, normal},
-    {"mnubar", "Ridezuz Ba&r ($80)", "Ctrl+B", "mnusnacks", Kind::item, normal},
-    {"mnusuperchicken", "&Super Ridezuz Bar ($1200)", "", "mnusnacks", Kind::item, normal},
+    {"mnubar", nullptr, "Ctrl+B", "mnusnacks", Kind::item, normal},
+    {"mnusuperchicken", nullptr, "", "mnusnacks", Kind::item, normal},
 
     {"mnutournament", "Tour&nament", "", nullptr, Kind::menu, normal},
     {"mnupractice", "&Practice", "", "mnutournament", Kind::item, normal},
@@ -113,15 +113,18 @@ public:
     }
 };
 
-// A weapon's or an armour's caption, made from the store's table.
-QString equipmentcaption(const QString& item)
+// A priced item's caption, made from the store's tables.
+QString pricedcaption(const QString& item)
 {
     for (const Equipment& row : weapons)
         if (item == QLatin1String(row.item))
-            return caption(row);
+            return caption(row.name, row.price);
     for (const Equipment& row : armors)
         if (item == QLatin1String(row.item))
-            return caption(row);
+            return caption(row.name, row.price);
+    for (const Ware& row : wares)
+        if (item == QLatin1String(row.item))
+            return caption(row.name, row.price);
     return QString();
 }
 
@@ -167,7 +170,7 @@ void build()
         } else if (row.kind == Kind::separator) {
             action = parent->addSeparator();
         } else {
-            action = parent->addAction(row.caption ? QString::fromLatin1(row.caption) : equipmentcaption(name));
+            action = parent->addAction(row.caption ? QString::fromLatin1(row.caption) : pricedcaption(name));
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
             if (row.design & marked) {
                 action->setCheckable(true);

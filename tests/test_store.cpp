@@ -118,6 +118,9 @@ private slots:
         QVERIFY(!scripted().events.contains(refusal));
         QCOMPARE(scripted().boxes.first().buttons, Buttons::yesno);
         QCOMPARE(mods.ridezuz.money, qint16(0));
+        // The caption shows the price the store charges.
+        QVERIFY2(menus::item(item)->text().endsWith(QStringLiteral(" ($%1)").arg(price)),
+                 qPrintable(menus::item(item)->text()));
     }
 
     // The cue plays before the money test; then the refusal, and nothing changes.

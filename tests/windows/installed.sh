@@ -170,5 +170,6 @@ for _ in $(seq 100); do
 done
 [ ! -e "$installed" ] || fail "the uninstaller left $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
 [ ! -e "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zembrolt.lnk" ] || fail "the shortcut stayed"
+! grep -q 'CurrentVersion\\Uninstall\\Zembrolt' "$WINEPREFIX/system.reg" || fail "still listed among the installed programs"
 [ "$(chicken "$save")" = "$saved" ] || fail "the uninstaller took the chicken"
 echo "the installed game plays, saves and loads; the uninstaller leaves the chicken"

@@ -33,38 +33,37 @@ const Shelf shelves[2] = {
      &Ridezuz::armorbonus},
 };
 
-// A snack: hit points for the first four, the hit-point maximum for the two bars.
+// A snack: hit points for the first four, the hit-point maximum for the two
+// bars. Its price is in the store's table (core/equipment.h).
 struct Snack {
     const char* item;
     const char* prompt;
-    qint16 price;
     qint16 amount;
 };
 
 constexpr Snack hpsnacks[4] = {
-    {"mnugummybears", "Are you sure you want to feed your chicken gummy bears?", 20, 3},
-    {"mnucookie", "Are you sure you want to feed your chicken a cookie?", 50, 10},
-    {"mnubrownie", "Are you sure you want to feed your chicken a brownie?", 120, 25},
-    {"mnucheesecake", "Are you sure you want to feed your chicken a cheese cake?", 200, 50},
+    {"mnugummybears", "Are you sure you want to feed your chicken gummy bears?", 3},
+    {"mnucookie", "Are you sure you want to feed your chicken a cookie?", 10},
+    {"mnubrownie", "Are you sure you want to feed your chicken a brownie?", 25},
+    {"mnucheesecake", "Are you sure you want to feed your chicken a cheese cake?", 50},
 };
 
 constexpr Snack bars[2] = {
-    {"mnubar", "Are you sure you want to feed your chicken a chicken bar?", 80, 1},
-    {"mnusuperchicken", "Are you sure you want to feed your chicken a super chicken bar?", 1200, 15},
+    {"mnubar", "Are you sure you want to feed your chicken a chicken bar?", 1},
+    {"mnusuperchicken", "Are you sure you want to feed your chicken a super chicken bar?", 15},
 };
 
 struct Skill {
     const char* item;
     const char* prompt;
-    qint16 price;
     qint16 Ridezuz::*flag;
     const char* message;
 };
 
 constexpr Skill skills[2] = {
-    {"mnulearnpecking", "Are you sure you want to teach your chicken the art of Pecking?", 1000, &Ridezuz::pecking,
+    {"mnulearnpecking", "Are you sure you want to teach your chicken the art of Pecking?", &Ridezuz::pecking,
      "Your chicken now knows the art of Pecking!"},
-    {"mnucombos", "Are you sure you want to teach your chicken the art of Peckin?", 2500, &Ridezuz::combos,
+    {"mnucombos", "Are you sure you want to teach your chicken the art of Peckin?", &Ridezuz::combos,
      "Your chicken now knows the art of Combos!"},
 };
 
@@ -104,11 +103,12 @@ void buyequipment(const Shelf& shelf, qint16 kind)
 
 void eatsnack(const Snack& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    const qint16 price = wareprice(row.item);
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(price))
         return;
     Ridezuz& r = mods.ridezuz;
     r.hp = clamp16(r.hp + row.amount);
-    pay(row.price);
+    pay(price);
     checkstats();
 }
 
@@ -122,20 +122,22 @@ void eatbar(const Snack& row)
              QStringLiteral("Ridezuz MAXHP full"));
         return;
     }
-    if (!canpay(row.price))
+    const qint16 price = wareprice(row.item);
+    if (!canpay(price))
         return;
-    pay(row.price);
+    pay(price);
     r.maxhp = clamp16(r.maxhp + row.amount);
     checkstats();
 }
 
 void research(const Skill& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    const qint16 price = wareprice(row.item);
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(price))
         return;
     runtraining(10);
     tell(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"));
-    pay(row.price);
+    pay(price);
     mods.ridezuz.*row.flag = vbtrue;
     CHECK();
 }
