@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,19 +184,23 @@ private slots:
         const QString path = next == QLatin1String("0.wav") ? datafile("0.wav")
                              : next.isEmpty()               ? QString()
                                                             : scratch.filePath(next);
+        qint64 between = 0;
         const QByteArray sounded = heard([&] {
             QtPlatform game;
+            QElapsedTimer clock;
             game.playwave(datafile("1.wav"));
+            clock.start();
             QTest::qWait(300);
             game.playwave(path);
+            between = clock.elapsed();
             QTest::qWait(2500); // longer than the first cue
         });
         const int first = loudsamples(loadwave(datafile("1.wav")));
         const int second = next == QLatin1String("0.wav") ? loudsamples(loadwave(datafile("0.wav"))) : 0;
-        // 300 ms of the first cue, a period more at most, then the second.
+        // The first cue up to the second request, a period more at most, then the second.
         const int heardfirst = loudsamples(sounded) - second;
-        QVERIFY2(heardfirst > 0 && heardfirst < 300 * cuerate / 1000 + 1024 && heardfirst < first / 2,
-                 qPrintable(QStringLiteral("%1 of %2").arg(heardfirst).arg(first)));
+        QVERIFY2(heardfirst > 0 && heardfirst <= (between + 1) * cuerate / 1000 + 512 && heardfirst < first / 2,
+                 qPrintable(QStringLiteral("%1 of %2 after %3 ms").arg(heardfirst).arg(first).arg(between)));
     }
 
     // Many cues in a row, faster than any can sound: the last one is heard.
