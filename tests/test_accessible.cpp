@@ -88,6 +88,21 @@ private slots:
         mods.opponent.speed = 5;
     }
 
+    // With no screen reader listening (none runs offscreen) news makes no
+    // notice control, and the window keeps what was said. The notices a
+    // listening reader gets are checked over AT-SPI (atspi_game.py).
+    void nonoticeswithoutalistener()
+    {
+        QVERIFY(!QAccessible::isActive());
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Announcer news(&window);
+        news.say(QStringLiteral("Brute blocks!"));
+        QCOMPARE(news.said(), QStringLiteral("Brute blocks!"));
+        QVERIFY(window.findChildren<QWidget*>(QStringLiteral("notice")).isEmpty());
+    }
+
     void names_data()
     {
         QTest::addColumn<QString>("window");

@@ -147,6 +147,24 @@ private slots:
         });
     }
 
+    // The lettering follows the text and the box: a line that had to shrink
+    // for one text is drawn full size again for a shorter one or a larger box.
+    void messagelinefollowsitstext()
+    {
+        QWidget window;
+        MessageLine line(&window, arial(9.75), Qt::white);
+        line.setFixedSize(px(1815), px(735));
+        const QString longtext = QString(20, QLatin1Char('W')) + QStringLiteral(" whacks Mohammad for 99 point(s)!");
+        line.setText(longtext);
+        QVERIFY(line.shownfont().pointSizeF() < line.font().pointSizeF());
+        line.setText(QStringLiteral("Kiki blocks!"));
+        QCOMPARE(line.shownfont().pointSizeF(), line.font().pointSizeF());
+        line.setText(longtext);
+        QVERIFY(line.shownfont().pointSizeF() < line.font().pointSizeF());
+        line.setFixedSize(px(5000), px(2000));
+        QCOMPARE(line.shownfont().pointSizeF(), line.font().pointSizeF());
+    }
+
     void load_data()
     {
         QTest::addColumn<int>("speed");

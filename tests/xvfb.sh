@@ -59,11 +59,17 @@ stop_xvfb() {
   wait "$XVFB_PID" 2>/dev/null || true
 }
 
+# The pattern xdotool needs to find exactly this title: a box's "?" or "." is
+# not a pattern's.
+title_pattern() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|]/\\&/g')"
+}
+
 # Prints the id of the visible window with exactly this title, waiting up to $2 seconds.
 wait_window() {
   local title=$1 seconds=${2:-10} id
   for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$?+(){}|]/\\&/g')\$" 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -78,7 +84,7 @@ wait_window() {
 wait_gone() {
   local title=$1 seconds=${2:-10}
   for _ in $(seq $((seconds * 10))); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name "$(title_pattern "$title")" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   echo "window '$title' did not close" >&2

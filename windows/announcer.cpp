@@ -36,6 +36,10 @@ Announcer::Announcer(QWidget* window)
 void Announcer::say(const QString& news)
 {
     last = news;
+    // With no screen reader listening there is no one to tell: a fight says
+    // something at every blow, and each notice is a control made and shown.
+    if (!QAccessible::isActive())
+        return;
     if (window->isVisible())
         post(news);
     else

@@ -37,13 +37,20 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
 
 QFont MessageLine::shownfont() const
 {
-    QFont fitted = font();
+    if (fittedtext == text() && fittedsize == size() && fittedfrom == font())
+        return fitted;
+    QFont shrinking = font();
     for (;;) {
-        QTextLayout lines(text(), fitted, const_cast<MessageLine*>(this));
-        if (breaklines(lines, width()) <= height() || fitted.pointSizeF() <= 1.0)
-            return fitted;
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        QTextLayout lines(text(), shrinking, const_cast<MessageLine*>(this));
+        if (breaklines(lines, width()) <= height() || shrinking.pointSizeF() <= 1.0)
+            break;
+        shrinking.setPointSizeF(shrinking.pointSizeF() - 0.25);
     }
+    fittedtext = text();
+    fittedsize = size();
+    fittedfrom = font();
+    fitted = shrinking;
+    return fitted;
 }
 
 QStringList MessageLine::shownlines() const

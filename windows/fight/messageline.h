@@ -16,4 +16,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The lettering last worked out (fitted), for this text in this size and
+    // this lettering of the label's own: the line is painted more often than
+    // its text changes.
+    mutable QString fittedtext;
+    mutable QSize fittedsize;
+    mutable QFont fittedfrom;
+    mutable QFont fitted;
 };
