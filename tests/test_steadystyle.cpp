@@ -59,7 +59,7 @@ private slots:
     void samecoloursdrawwithonepalette()
     {
         auto* recorder = new recordingstyle;
-        steadystyle style(recorder);
+        SteadyStyle style(recorder);
         drawbutton(style, Qt::red);
         drawbutton(style, Qt::red);
         QCOMPARE(recorder->keys.size(), 1);
@@ -71,7 +71,7 @@ private slots:
     void colourgroupkept()
     {
         auto* recorder = new recordingstyle;
-        steadystyle style(recorder);
+        SteadyStyle style(recorder);
         drawbutton(style, Qt::red, QPalette::Disabled);
         drawbutton(style, Qt::red, QPalette::Active);
         QCOMPARE(recorder->groups, (QList<QPalette::ColorGroup>{QPalette::Disabled, QPalette::Active}));
@@ -82,7 +82,7 @@ private slots:
     void fightshownagaindrawswiththesamepalettes()
     {
         auto* recorder = new recordingstyle;
-        QApplication::setStyle(new steadystyle(recorder));
+        QApplication::setStyle(new SteadyStyle(recorder));
         givechicken();
         mods.opponent = {QStringLiteral("Spud"), 100, 6, 5, 95, 80, 7};
         mods.tournament = Tournament::city;

@@ -75,7 +75,7 @@ class TwoUsersTest : public QObject {
         QProcessEnvironment bare;
         bare.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         bare.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        bare.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        bare.insert(QStringLiteral("ZEMBROLT_AUDIO"), QStringLiteral("null"));
         // The sanitizers' settings name files of this tree that the user may not read.
         bare.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         for (const QString& setting : environment)

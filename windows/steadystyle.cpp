@@ -12,12 +12,12 @@ const int mostpalettes = 32;
 
 } // namespace
 
-steadystyle::steadystyle(QStyle* base)
+SteadyStyle::SteadyStyle(QStyle* base)
     : QProxyStyle(base)
 {
 }
 
-const QPalette& steadystyle::lasting(const QPalette& palette) const
+const QPalette& SteadyStyle::lasting(const QPalette& palette) const
 {
     for (const QPalette& known : palettes)
         if (known == palette)
@@ -28,7 +28,7 @@ const QPalette& steadystyle::lasting(const QPalette& palette) const
     return palettes.last();
 }
 
-template <class Draw> void steadystyle::steadily(const QStyleOption* option, Draw draw) const
+template <class Draw> void SteadyStyle::steadily(const QStyleOption* option, Draw draw) const
 {
     if (!option) {
         draw();
@@ -46,19 +46,19 @@ template <class Draw> void steadystyle::steadily(const QStyleOption* option, Dra
     drawn->palette = own;
 }
 
-void steadystyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+void SteadyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
     steadily(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
 }
 
-void steadystyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+void SteadyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
     steadily(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
 }
 
-void steadystyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+void SteadyStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const
 {
     steadily(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
@@ -66,5 +66,5 @@ void steadystyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 
 void usesteadystyle()
 {
-    QApplication::setStyle(new steadystyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(new SteadyStyle(QStyleFactory::create(QApplication::style()->name())));
 }

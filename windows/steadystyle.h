@@ -13,9 +13,9 @@
 #include <QPalette>
 #include <QProxyStyle>
 
-class steadystyle : public QProxyStyle {
+class SteadyStyle : public QProxyStyle {
 public:
-    explicit steadystyle(QStyle* base);
+    explicit SteadyStyle(QStyle* base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -136,7 +136,7 @@ quit_game
 # The Windows game's file in the Linux game, then the Linux game's file back.
 windows_file=$(mktemp)
 cp "$save" "$windows_file"
-export XDG_DATA_HOME=$scratch/linux-data SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME=$scratch/linux-data ZEMBROLT_AUDIO=null
 mkdir -p "$XDG_DATA_HOME/zembrolt"
 cp "$save" "$XDG_DATA_HOME/zembrolt/ridezuz.dat"
 cmp -s "$windows_file" "$XDG_DATA_HOME/zembrolt/ridezuz.dat" || fail "the file changed on its way"
