@@ -119,8 +119,12 @@ public:
 
     void close()
     {
-        if (pcm)
+        if (pcm) {
             snd_pcm_close(pcm);
+            // ALSA keeps its configuration and the plugins it loaded (a sound
+            // server's client library) until told: a quiet game holds none.
+            snd_config_update_free_global();
+        }
         pcm = nullptr;
         if (file >= 0)
             ::close(file);

@@ -137,6 +137,8 @@ if not blows:
 lines = [name for kind, role, name, on, window in events
          if kind == 'object:property-change:accessible-name' and role == 'label' and window == 'FIGHT!'
          and name and not name.startswith(('HP:', 'Name:', 'Actions:'))]
+if not lines:
+    fail('the message line never changed for the client')
 for line in lines:
     if not any(n.startswith(line) or n.endswith(line) for n in said):
         fail("the message '%s' was not spoken: %s" % (line, said))
@@ -152,4 +154,4 @@ card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
 if find(card, 'label', 'Tournament wins: 1', 1) is None:
     fail('the match did not count exactly once: %s' % [n.get_name() for n in walk(card)])
 key('Status for: Pip', 'Escape')
-print('%d notifications in the fight, %d blows with hit points' % (len(said), len(blows)))
+print('%d notifications in the fight, %d blows with hit points, %d messages of the line' % (len(said), len(blows), len(lines)))

@@ -5,7 +5,8 @@
 # and the installed game, started by that user, plays through ALSA's default
 # device as a desktop sets it up. The splash's cue shows up as a stream and its
 # sound reaches the sink; once it has played out the game holds nothing of the
-# server (no stream, no client, no thread); the next cue opens it again.
+# server (no stream, no client, no thread, no library); the next cue opens it
+# again.
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh" "$1"
 
@@ -73,6 +74,7 @@ recorder=$!
 streams() { as_user pactl list sink-inputs short | wc -l; }
 clients() { as_user pactl list clients | grep -c "application.process.id = \"$game\"" || true; }
 serverthreads() { grep -lx -e 'alsa-pipewire' -e 'pw-.*' /proc/"$game"/task/*/comm 2>/dev/null | wc -l; }
+serverlibraries() { grep -c -e libpipewire -e libasound_module /proc/"$game"/maps || true; }
 wait_for() {
   for _ in $(seq $(($2 * 10))); do eval "$1" && return 0; sleep 0.1; done
   return 1
@@ -86,6 +88,7 @@ main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the game did not star
 wait_for '[ "$(streams)" -eq 0 ]' 5 || fail "the stream stayed after the cue had played"
 [ "$(clients)" -eq 0 ] || fail "the game still holds a client of the server"
 [ "$(serverthreads)" -eq 0 ] || fail "the game still runs the server's threads"
+[ "$(serverlibraries)" -eq 0 ] || fail "the game still holds the server's client library"
 [ "$(loud_samples "$heard")" -gt 10000 ] || fail "the cue's sound did not reach the sink"
 
 # The next cue, after a quiet spell: New Game's, before its question.
