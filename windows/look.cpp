@@ -11,12 +11,12 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 namespace {
 
-// The blue backdrops drawn so far, by window size.
-std::map<std::pair<int, int>, QPixmap> backdrops;
+// The blue backdrops drawn so far, by window height, and their width.
+std::map<int, QPixmap> backdrops;
+const int stripwidth = 16;
 
 } // namespace
 
@@ -97,17 +97,19 @@ void fadeback(QWidget* window)
     // a picture of the window's size that stays its background (a gradient
     // brush would be worked out again at every repaint, and the fight repaints
     // its gauges a hundred times a second).
-    // One picture for each size, kept for the run: a window shown again gets
-    // the same picture, so its palette has the same colours as before.
-    const QSize size = window->size();
-    QPixmap& backdrop = backdrops[{size.width(), size.height()}];
+    // The bands run across the whole width, so a narrow strip of them, tiled,
+    // covers the window. One strip for each height, kept for the run: a window
+    // shown again gets the same picture, so its palette has the same colours
+    // as before.
+    const int height = window->height();
+    QPixmap& backdrop = backdrops[height];
     if (backdrop.isNull()) {
-        backdrop = QPixmap(size);
+        backdrop = QPixmap(stripwidth, height);
         QPainter painter(&backdrop);
         for (int band = 0; band < 256; ++band) {
-            const int top = band * size.height() / 256;
-            const int bottom = (band + 1) * size.height() / 256;
-            painter.fillRect(0, top, size.width(), std::max(bottom - top, 1), QColor(0, 0, 255 - band));
+            const int top = band * height / 256;
+            const int bottom = (band + 1) * height / 256;
+            painter.fillRect(0, top, stripwidth, std::max(bottom - top, 1), QColor(0, 0, 255 - band));
         }
     }
     QPalette palette = window->palette();
