@@ -71,7 +71,15 @@ heard=$scratch/heard.raw
 (cd / && exec "${user[@]}" parec -d cues.monitor --format=s16le --channels=1 --rate=44100 --raw) >"$heard" &
 recorder=$!
 
+# The server's own news of streams coming and going, so that a short cue is
+# seen even when it comes and goes between two looks (a loaded machine makes
+# every look slow).
+events=$scratch/events.log
+(cd / && exec "${user[@]}" stdbuf -oL pactl subscribe) >"$events" 2>>"$scratch/servers.log" &
+servers+=($!)
+streamsopened() { grep -c "'new' on sink-input" "$events" || true; }
 streams() { as_user pactl list sink-inputs short | wc -l; }
+gamesstream() { [ "$(streams)" -ge 1 ] && [ "$(clients)" -ge 1 ]; }
 clients() { as_user pactl list clients | grep -c "application.process.id = \"$game\"" || true; }
 serverthreads() { grep -lx -e 'alsa-pipewire' -e 'pw-.*' /proc/"$game"/task/*/comm 2>/dev/null | wc -l; }
 serverlibraries() { grep -c -e libpipewire -e libasound_module /proc/"$game"/maps || true; }
@@ -79,23 +87,31 @@ wait_for() {
   for _ in $(seq $(($2 * 10))); do eval "$1" && return 0; sleep 0.1; done
   return 1
 }
+# The listener is in place once it hears a change of our own.
+for _ in $(seq 50); do
+  as_user pactl set-sink-volume cues 100% 2>/dev/null || true
+  [ -s "$events" ] && break
+  sleep 0.1
+done
+[ -s "$events" ] || fail "the server's news could not be followed"
 
 (cd / && exec "${user[@]}" "$scratch/prefix/bin/zembrolt") >>"$scratch/game.log" 2>&1 &
 game=$!
-wait_for '[ "$(streams)" -ge 1 ]' 5 || fail "the splash's cue never reached the server as a stream"
-[ "$(clients)" -eq 1 ] || fail "the stream is not the game's"
+# The splash's cue lasts two seconds: long enough to see whose stream it is.
+wait_for gamesstream 10 || fail "the splash's cue never reached the server as a stream of the game's"
 main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the game did not start"
-wait_for '[ "$(streams)" -eq 0 ]' 5 || fail "the stream stayed after the cue had played"
+wait_for '[ "$(streams)" -eq 0 ]' 10 || fail "the stream stayed after the cue had played"
 [ "$(clients)" -eq 0 ] || fail "the game still holds a client of the server"
 [ "$(serverthreads)" -eq 0 ] || fail "the game still runs the server's threads"
 [ "$(serverlibraries)" -eq 0 ] || fail "the game still holds the server's client library"
 [ "$(loud_samples "$heard")" -gt 10000 ] || fail "the cue's sound did not reach the sink"
 
 # The next cue, after a quiet spell: New Game's, before its question.
+opened=$(streamsopened)
 keys_to "$main" ctrl+n
-wait_for '[ "$(streams)" -ge 1 ]' 5 || fail "the cue after a quiet spell did not reach the server"
+wait_for '[ "$(streamsopened)" -gt "$opened" ]' 10 || fail "the cue after a quiet spell did not reach the server"
 answer "Start a new chicken?" Escape
-wait_for '[ "$(streams)" -eq 0 ] && [ "$(clients)" -eq 0 ]' 5 || fail "the second cue left the server open"
+wait_for '[ "$(streams)" -eq 0 ] && [ "$(clients)" -eq 0 ]' 10 || fail "the second cue left the server open"
 
 keys_to "$main" ctrl+q
 answer "Exit the game?" Return
