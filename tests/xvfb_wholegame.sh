@@ -75,7 +75,8 @@ menu n c
 answer "Are you sure?" Return
 fight=$(wait_window "FIGHT!" 5) || fail "no fight window for the city match"
 keys_to "$fight" alt+a
-wait_gone "FIGHT!" 600 || fail "the city match did not end"
+# Both chickens miss and refuse as the dice fall: a match may run for minutes.
+wait_gone "FIGHT!" 780 || fail "the city match did not end"
 won=
 if id=$(wait_window "You win!" 5 2>/dev/null); then
   keys_to "$id" Return
