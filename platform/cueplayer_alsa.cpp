@@ -23,9 +23,10 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr unsigned rate = 44100;
-// The player hands the output this many frames at a time: a new cue is taken up
-// within one of them.
-constexpr qint64 periodframes = 512;
+// The player hands the output 40 ms at a time, so it wakes 25 times a second
+// while a cue sounds. A new cue wakes it at once and the device drops what it
+// still holds, so a longer period never delays the next cue.
+constexpr qint64 periodframes = rate / 25;
 // How far ahead of the speakers a device is kept filled, and how much it holds.
 constexpr auto lead = 50ms;
 constexpr unsigned bufferus = 100000;

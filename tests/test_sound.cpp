@@ -23,6 +23,9 @@
 
 namespace {
 
+// The player writes a cue 40 ms at a time.
+constexpr int period = cuerate / 25;
+
 QString datafile(const char* name)
 {
     return qEnvironmentVariable("ZEMBROLT_DATA") + QLatin1Char('/') + QLatin1String(name);
@@ -199,7 +202,7 @@ private slots:
         const int second = next == QLatin1String("0.wav") ? loudsamples(loadwave(datafile("0.wav"))) : 0;
         // The first cue up to the second request, a period more at most, then the second.
         const int heardfirst = loudsamples(sounded) - second;
-        QVERIFY2(heardfirst > 0 && heardfirst <= (between + 1) * cuerate / 1000 + 512 && heardfirst < first / 2,
+        QVERIFY2(heardfirst > 0 && heardfirst <= (between + 1) * cuerate / 1000 + period && heardfirst < first / 2,
                  qPrintable(QStringLiteral("%1 of %2 after %3 ms").arg(heardfirst).arg(first).arg(between)));
     }
 
@@ -220,10 +223,10 @@ private slots:
         // Before it, at most the first period of a long cue taken up and cut at once.
         QVERIFY(sounded.endsWith(last));
         const QByteArray before = sounded.left(sounded.size() - last.size());
-        const int period = 512 * 2;
-        QCOMPARE(before.size() % period, 0);
-        for (int at = 0; at < before.size(); at += period)
-            QVERIFY(before.mid(at, period) == longcue.left(period));
+        const int bytes = period * 2;
+        QCOMPARE(before.size() % bytes, 0);
+        for (int at = 0; at < before.size(); at += bytes)
+            QVERIFY(before.mid(at, bytes) == longcue.left(bytes));
     }
 
     // A quiet game keeps no sound awake: the output closes once a cue has
