@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +18,6 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTime>
 #include <QUrl>
 
 #include <algorithm>
@@ -186,7 +186,16 @@ void QtPlatform::setbusy(bool busy)
 
 double QtPlatform::timeofday()
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    // The dice ask the clock at every roll, and local time reads the zone's
+    // file each time it is asked: the zone's offset is asked once a minute.
+    constexpr qint64 minute = 60 * 1000;
+    constexpr qint64 day = 24 * 60 * minute;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (zoneasked == 0 || now - zoneasked >= minute || now < zoneasked) {
+        zoneoffset = QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc() * qint64(1000);
+        zoneasked = now;
+    }
+    return double(((now + zoneoffset) % day + day) % day) / 1000.0;
 }
 
 void QtPlatform::reseed(double seed)

@@ -41,6 +41,9 @@ private:
     const QByteArray& cue(const QString& path);
 
     quint64 randomstate;
+    // The local zone's distance from UTC, and when it was last asked (ms since the epoch).
+    qint64 zoneoffset = 0;
+    qint64 zoneasked = 0;
     QHash<QString, QByteArray> cues; // a file that would not load is kept as empty
     CuePlayer player;
     InstanceLock lock;

@@ -20,8 +20,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -445,11 +448,26 @@ private slots:
                  Answer::ok);
     }
 
-    void timeofdayisinaday()
+    // The game's clock is the local time of day in seconds, in any zone
+    // (Kathmandu is 5:45 from UTC, St. John's 3:30 behind).
+    void timeofdayislocal_data()
     {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char* zone : {"UTC", "Asia/Kathmandu", "America/St_Johns"})
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+    void timeofdayislocal()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
         QtPlatform qt;
         const double t = qt.timeofday();
+        const double local = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before);
         QVERIFY(t >= 0.0 && t < 86400.0);
+        const double apart = std::abs(t - local);
+        QVERIFY2(std::min(apart, 86400.0 - apart) < 1.0, qPrintable(QStringLiteral("%1 against %2").arg(t).arg(local)));
     }
 };
 

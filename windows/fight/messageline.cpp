@@ -1,7 +1,6 @@
 #include "windows/fight/messageline.h"
 
 #include <QPainter>
-#include <QTextLayout>
 
 namespace {
 
@@ -35,14 +34,14 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     setPalette(colours);
 }
 
-QFont MessageLine::shownfont() const
+const QTextLayout& MessageLine::shownlayout() const
 {
-    if (fittedtext == text() && fittedsize == size() && fittedfrom == font())
-        return fitted;
+    if (laidout && fittedtext == text() && fittedsize == size() && fittedfrom == font())
+        return *laidout;
     QFont shrinking = font();
     for (;;) {
-        QTextLayout lines(text(), shrinking, const_cast<MessageLine*>(this));
-        if (breaklines(lines, width()) <= height() || shrinking.pointSizeF() <= 1.0)
+        laidout = std::make_unique<QTextLayout>(text(), shrinking, const_cast<MessageLine*>(this));
+        if (breaklines(*laidout, width()) <= height() || shrinking.pointSizeF() <= 1.0)
             break;
         shrinking.setPointSizeF(shrinking.pointSizeF() - 0.25);
     }
@@ -50,13 +49,18 @@ QFont MessageLine::shownfont() const
     fittedsize = size();
     fittedfrom = font();
     fitted = shrinking;
+    return *laidout;
+}
+
+QFont MessageLine::shownfont() const
+{
+    shownlayout();
     return fitted;
 }
 
 QStringList MessageLine::shownlines() const
 {
-    QTextLayout lines(text(), shownfont(), const_cast<MessageLine*>(this));
-    breaklines(lines, width());
+    const QTextLayout& lines = shownlayout();
     QStringList shown;
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
@@ -69,7 +73,5 @@ void MessageLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    QTextLayout lines(text(), shownfont(), this);
-    breaklines(lines, width());
-    lines.draw(&painter, QPointF(0, 0));
+    shownlayout().draw(&painter, QPointF(0, 0));
 }

@@ -5,6 +5,9 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <QTextLayout>
+
+#include <memory>
 
 class MessageLine : public QLabel {
 public:
@@ -18,9 +21,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The lettering last worked out (fitted), for this text in this size and
-    // this lettering of the label's own: the line is painted more often than
-    // its text changes.
+    // The text laid out in the lettering that fits the box.
+    const QTextLayout& shownlayout() const;
+
+    // The lines last laid out (laidout, in the lettering fitted), for this text
+    // in this size and this lettering of the label's own: the line is painted
+    // more often than its text changes, and drawn from them as they stand.
+    mutable std::unique_ptr<QTextLayout> laidout;
     mutable QString fittedtext;
     mutable QSize fittedsize;
     mutable QFont fittedfrom;
