@@ -11,9 +11,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include <vector>
@@ -107,6 +110,34 @@ bool wantsxserver(int argc, char* argv[])
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
+// Runs work once the window's first frame is on the screen: what the splash
+// does not need waits until the player sees it.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWindow* window, std::function<void()> work)
+        : QObject(window),
+          work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* window, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(window)->isExposed()) {
+            window->removeEventFilter(this);
+            // Queued: the window draws its frame before the work begins.
+            QTimer::singleShot(0, this, [this] {
+                work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -146,14 +177,19 @@ int main(int argc, char* argv[])
 
     QtPlatform qtplatform;
     setplatform(&qtplatform);
-    QApplication::setWindowIcon(windowicon());
-    qtplatform.preloadsounds(cuefiles());
 
     auto* splash = new frmquennick;
     if (!splash->loadedok())
         return 0;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
+    // The window icon and the other cues, read while the splash is up: every
+    // window has the icon, and no cue waits for its file.
+    splash->winId();
+    new AfterFirstFrame(splash->windowHandle(), [&qtplatform] {
+        QApplication::setWindowIcon(windowicon());
+        qtplatform.preloadsounds(cuefiles());
+    });
     splash->show();
     return app->exec();
 }

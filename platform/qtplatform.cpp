@@ -217,11 +217,13 @@ QString QtPlatform::datafolder()
     // Installed, the data lies where the install put it relative to the program
     // (bin/../share/games/zembrolt), so a prefix chosen at install time, a staged
     // or a moved tree all work; a build folder has the data beside the program.
+    // Looked up once: the game asks before every cue.
+    if (!datafound.isEmpty())
+        return datafound;
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-    return program.path();
+    datafound = QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : program.path();
+    return datafound;
 }
 
 QString QtPlatform::earlierdatafolder()

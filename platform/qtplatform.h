@@ -41,6 +41,7 @@ private:
     const QByteArray& cue(const QString& path);
 
     quint64 randomstate;
+    QString datafound; // the data folder, once looked up
     // The local zone's distance from UTC, and when it was last asked (ms since the epoch).
     qint64 zoneoffset = 0;
     qint64 zoneasked = 0;
