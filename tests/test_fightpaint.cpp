@@ -9,8 +9,11 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -35,6 +38,26 @@ QProgressBar* formergauge(QWidget* gauge)
                                       " stop: 0 rgb(255, 208, 0), stop: 1 rgb(255, 64, 0)); }"));
     bar->hide();
     return bar;
+}
+
+// How often Qt's pooled threads have woken so far: an idle one sleeps without
+// a wake-up until it ends, half a minute after its last work.
+qint64 pooledwakes()
+{
+    qint64 wakes = 0;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString& thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + thread + QStringLiteral("/comm"));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("Thread (pooled)"))
+            continue;
+        QFile status(tasks + thread + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                wakes += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return wakes;
 }
 
 // What the window shows once its next frame is out.
@@ -156,6 +179,31 @@ private slots:
         w.bar1->setValue(w.bar1->value() == 4 ? 5 : 4);
         const int paints = painted.paints;
         QTRY_VERIFY_WITH_TIMEOUT(painted.paints > paints, 100);
+    }
+
+    // The blue backdrop under a new message, and under the whole window, is
+    // drawn on the game's own thread: Qt's thread pool would be woken at every
+    // message for a few rows of blue (on a scaled screen, and at every scale
+    // for the whole window).
+    void backdropstaysonthegamesthread()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the threads are counted from the system's list of them");
+#endif
+        frmfight w;
+        w.tmr1->stop();
+        w.tmr2->stop();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        const qint64 before = pooledwakes();
+        for (int blow = 0; blow < 20; ++blow) {
+            w.txt->setText(QStringLiteral("Kiki does %1 point(s) of damage!").arg(blow));
+            w.repaint();
+            QCoreApplication::processEvents();
+        }
+        const qint64 after = pooledwakes();
+        QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 wake-ups of pooled threads").arg(after - before)));
     }
 };
 

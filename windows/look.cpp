@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -17,6 +19,39 @@ namespace {
 // The blue backdrops drawn so far, by window height, and their width.
 std::map<int, QPixmap> backdrops;
 const int stripwidth = 16;
+
+// Paints a window's backdrop (its palette's picture) under whatever it repaints,
+// a band of rows at a time: Qt's painter hands a fill of more than about a
+// hundred device rows to its thread pool, and on a scaled screen every new
+// fight message would wake those threads for a few rows of blue.
+class BackdropPainter : public QObject {
+public:
+    explicit BackdropPainter(QWidget* window)
+        : QObject(window)
+    {
+        setObjectName(QStringLiteral("backdroppainter"));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const QPixmap strip = window->palette().brush(QPalette::Window).texture();
+        const int rows = std::max(1, 90 / int(std::ceil(window->devicePixelRatioF())));
+        QPainter painter(window);
+        // As Qt fills a background on a scaled screen: every pixel as before.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& area : static_cast<QPaintEvent*>(event)->region()) {
+            for (int top = area.top(); top <= area.bottom(); top += rows) {
+                const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() - top + 1));
+                painter.drawTiledPixmap(band, strip, band.topLeft());
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -115,7 +150,10 @@ void fadeback(QWidget* window)
     QPalette palette = window->palette();
     palette.setBrush(QPalette::Window, QBrush(backdrop));
     window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    // The window paints every pixel of its backdrop itself.
+    window->setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!window->findChild<QObject*>(QStringLiteral("backdroppainter"), Qt::FindDirectChildrenOnly))
+        new BackdropPainter(window);
 }
 
 QTimer* precisetimer(QObject* parent, const QString& name, int interval)
