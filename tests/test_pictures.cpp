@@ -4,11 +4,14 @@
 
 #include "harness.h"
 
+#include "windows/look.h"
 #include "windows/pictures.h"
+#include "windows/title/frmtitle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 
 #include <sys/stat.h>
 
@@ -60,6 +63,27 @@ private slots:
         QCOMPARE(picture.devicePixelRatio(), qreal(expectedscale()));
         QCOMPARE(picture.deviceIndependentSize().toSize(), size);
         QCOMPARE(gamepicture(name).cacheKey(), gamepicture(name).cacheKey());
+    }
+
+    // The main window keeps its title only as the screen shows it: on a 1x
+    // screen at the screen's pixels, drawn from the 2x picture exactly as the
+    // label drew it (over the label's black); on finer screens the picture
+    // itself.
+    void titlekeptasshown()
+    {
+        QLabel former;
+        former.setFixedSize(302, 96);
+        paintbackground(&former, Qt::black);
+        former.setAlignment(Qt::AlignCenter);
+        former.setPixmap(loadpicture(QStringLiteral("title")));
+        frmtitle title;
+        auto* picture = title.findChild<QLabel*>(QStringLiteral("picture"));
+        QVERIFY(picture);
+        const QPixmap kept = picture->pixmap();
+        const qreal screen = picture->devicePixelRatioF();
+        QCOMPARE(kept.devicePixelRatio(), std::min(screen, qreal(expectedscale())));
+        QCOMPARE(kept.deviceIndependentSize().toSize(), QSize(302, 96));
+        QCOMPARE(picture->grab().toImage(), former.grab().toImage());
     }
 
     void portraitsbyindex()

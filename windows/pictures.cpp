@@ -69,6 +69,13 @@ QPixmap gamepicture(const QString& name)
     return *found;
 }
 
+void keepasshown(QLabel* label)
+{
+    if (label->pixmap().devicePixelRatio() <= label->devicePixelRatioF())
+        return;
+    label->setPixmap(label->grab());
+}
+
 QIcon windowicon()
 {
     QIcon icon;

@@ -4,6 +4,7 @@
 // on any screen.
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 
@@ -14,8 +15,15 @@ QPixmap gamepicture(const QString& name);
 
 // The same picture loaded afresh and kept by no one but its window: for the
 // splash, shown at the start and after About, whose pictures would otherwise
-// outlive it for the rest of the run.
+// outlive it for the rest of the run, and for the title, which keepasshown
+// replaces on a 1x screen.
 QPixmap loadpicture(const QString& name);
+
+// A label whose picture was drawn for a finer screen than its own (a 1x
+// screen shows the 2x picture scaled down) keeps it only as it shows it: drawn
+// once by the label itself at the screen's own pixels, every pixel as before,
+// and the finer picture let go.
+void keepasshown(QLabel* label);
 
 // The program's icon, at every size drawn of it.
 QIcon windowicon();

@@ -36,7 +36,8 @@ frmtitle::frmtitle()
     paintbackground(picture, Qt::black);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFixedSize(302, 96);
-    picture->setPixmap(gamepicture(QStringLiteral("title")));
+    picture->setPixmap(loadpicture(QStringLiteral("title")));
+    keepasshown(picture);
     setCentralWidget(picture);
 
     accessiblemenuitems();
