@@ -20,6 +20,15 @@
 
 namespace {
 
+// Shows the fight window with its clocks stopped; false if it never came on screen.
+bool showstill(frmfight& w)
+{
+    w.tmr1->stop();
+    w.tmr2->stop();
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 QList<TurnGauge*> gauges(frmfight& w)
 {
     return {w.bar1, w.bar2};
@@ -101,10 +110,7 @@ private slots:
     void gaugeslookasbefore()
     {
         frmfight w;
-        w.tmr1->stop();
-        w.tmr2->stop();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showstill(w));
         for (TurnGauge* gauge : gauges(w)) {
             QProgressBar* former = formergauge(gauge);
             for (int value = 1; value <= 10; ++value) {
@@ -127,10 +133,7 @@ private slots:
     void gaugesreadasprogressbars()
     {
         frmfight w;
-        w.tmr1->stop();
-        w.tmr2->stop();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showstill(w));
         QCOMPARE(w.bar1->objectName(), QStringLiteral("bar1"));
         QCOMPARE(w.bar2->objectName(), QStringLiteral("bar2"));
         for (TurnGauge* gauge : gauges(w)) {
@@ -152,10 +155,7 @@ private slots:
     void stepswithinaframepaintonce()
     {
         frmfight w;
-        w.tmr1->stop();
-        w.tmr2->stop();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showstill(w));
         QTest::qWait(50);
         PaintCounter painted(w.bar1);
         QElapsedTimer clock;
@@ -191,10 +191,7 @@ private slots:
         QSKIP("the threads are counted from the system's list of them");
 #endif
         frmfight w;
-        w.tmr1->stop();
-        w.tmr2->stop();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showstill(w));
         QTest::qWait(50);
         const qint64 before = pooledwakes();
         for (int blow = 0; blow < 20; ++blow) {
