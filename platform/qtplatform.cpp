@@ -191,7 +191,7 @@ double QtPlatform::timeofday()
     constexpr qint64 minute = 60 * 1000;
     constexpr qint64 day = 24 * 60 * minute;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (zoneasked == 0 || now - zoneasked >= minute || now < zoneasked) {
+    if (now - zoneasked >= minute || now < zoneasked) {
         zoneoffset = QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc() * qint64(1000);
         zoneasked = now;
     }

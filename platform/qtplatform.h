@@ -42,7 +42,8 @@ private:
 
     quint64 randomstate;
     QString datafound; // the data folder, once looked up
-    // The local zone's distance from UTC, and when it was last asked (ms since the epoch).
+    // The local zone's distance from UTC, and when it was last asked (ms since
+    // the epoch; never, at first).
     qint64 zoneoffset = 0;
     qint64 zoneasked = 0;
     QHash<QString, QByteArray> cues; // a file that would not load is kept as empty

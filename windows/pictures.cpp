@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ QPixmap gamepicture(const QString& name)
 
 void keepasshown(QLabel* label)
 {
-    if (label->pixmap().devicePixelRatio() <= label->devicePixelRatioF())
+    if (label->pixmap().devicePixelRatio() <= qApp->devicePixelRatio())
         return;
     label->setPixmap(label->grab());
 }

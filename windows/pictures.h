@@ -4,9 +4,10 @@
 // on any screen.
 
 #include <QIcon>
-#include <QLabel>
 #include <QPixmap>
 #include <QString>
+
+class QLabel;
 
 // The picture name ("title", "portraits/3") of the game folder, in the file
 // drawn for the screen's scale; an empty picture when that file is missing or
@@ -19,10 +20,11 @@ QPixmap gamepicture(const QString& name);
 // replaces on a 1x screen.
 QPixmap loadpicture(const QString& name);
 
-// A label whose picture was drawn for a finer screen than its own (a 1x
-// screen shows the 2x picture scaled down) keeps it only as it shows it: drawn
-// once by the label itself at the screen's own pixels, every pixel as before,
-// and the finer picture let go.
+// A label whose picture was drawn for a finer screen than any the player has
+// (a 1x screen shows the 2x picture scaled down) keeps it only as it shows it:
+// drawn once by the label itself at the screen's own pixels, every pixel as
+// before, and the finer picture let go. With a finer screen beside it, the
+// picture stays, for the window to be moved there.
 void keepasshown(QLabel* label);
 
 // The program's icon, at every size drawn of it.
