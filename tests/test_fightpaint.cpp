@@ -105,28 +105,47 @@ private slots:
         mods.tournament = Tournament::city;
     }
 
-    // Every value of each gauge, compared pixel for pixel with the window as it
-    // looked with the former gauge in its place (at the scale this runs at).
+    // Every step of the gauges, from each value to each other one, leaves the
+    // window as it looked with the former gauges in their place at the new value,
+    // compared pixel for pixel (at the scale this runs at): a step repaints only
+    // what changes, and what it leaves must already be right.
     void gaugeslookasbefore()
     {
         frmfight w;
         QVERIFY(showstill(w));
+        QList<QProgressBar*> formers;
         for (TurnGauge* gauge : gauges(w)) {
-            QProgressBar* former = formergauge(gauge);
-            for (int value = 1; value <= 10; ++value) {
-                gauge->setValue(value);
-                const QImage now = onscreen(&w);
-                gauge->hide();
+            formers << formergauge(gauge);
+            gauge->hide();
+        }
+        QImage before[11];
+        for (int value = 1; value <= 10; ++value) {
+            for (QProgressBar* former : formers) {
                 former->setValue(value);
                 former->show();
-                const QImage before = onscreen(&w);
-                former->hide();
-                gauge->show();
-                QCOMPARE(now.devicePixelRatio(), w.devicePixelRatioF());
-                QVERIFY2(now == before,
-                         qPrintable(gauge->objectName() + QStringLiteral(" at ") + QString::number(value)));
             }
-            delete former;
+            before[value] = onscreen(&w);
+        }
+        for (QProgressBar* former : formers)
+            former->hide();
+        for (TurnGauge* gauge : gauges(w))
+            gauge->show();
+        // 1, 2, 1, 3, …, 1, 10, 1, 2, 3, 2, 4, …: every ordered pair of values
+        // follows one another somewhere.
+        QList<int> steps;
+        for (int low = 1; low <= 10; ++low) {
+            steps << low;
+            for (int high = low + 1; high <= 10; ++high)
+                steps << high << low;
+        }
+        int shown = 1;
+        for (int value : steps) {
+            for (TurnGauge* gauge : gauges(w))
+                gauge->setValue(value);
+            const QImage now = onscreen(&w);
+            QCOMPARE(now.devicePixelRatio(), w.devicePixelRatioF());
+            QVERIFY2(now == before[value], qPrintable(QStringLiteral("from %1 to %2").arg(shown).arg(value)));
+            shown = value;
         }
     }
 

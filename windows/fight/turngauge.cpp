@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -50,6 +51,29 @@ QAccessibleInterface* accessiblefactory(const QString& classname, QObject* objec
     return nullptr;
 }
 
+// The smallest rectangle, in the widget's own units, that holds every pixel
+// where the two pictures (of one size, 32 bits a pixel) differ.
+QRect differing(const QImage& one, const QImage& other)
+{
+    QRect pixels;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* otherrow = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        int left = 0;
+        while (left < one.width() && row[left] == otherrow[left])
+            ++left;
+        if (left == one.width())
+            continue;
+        int right = one.width() - 1;
+        while (row[right] == otherrow[right])
+            --right;
+        pixels |= QRect(left, y, right - left + 1, 1);
+    }
+    const qreal ratio = one.devicePixelRatio();
+    return QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio)
+        .toAlignedRect();
+}
+
 } // namespace
 
 TurnGauge::TurnGauge(QWidget* parent, const QString& name)
@@ -65,10 +89,14 @@ void TurnGauge::setValue(int value)
 {
     if (value == current || value < minimum || value > maximum)
         return;
+    const int was = current;
     current = value;
     // A screen reader reads the value when asked but is not told of every
     // step: the fight's own news says whose turn it is.
-    update();
+    if (looksratio == devicePixelRatioF())
+        update(changes[was - minimum][value - minimum]);
+    else
+        update();
 }
 
 void TurnGauge::drawlooks()
@@ -85,6 +113,13 @@ void TurnGauge::drawlooks()
         look.fill(Qt::black);
         bar.render(&look);
     }
+    // Where each look differs from each other one: a step repaints only that.
+    QImage pixels[count];
+    for (int value = 0; value < count; ++value)
+        pixels[value] = looks[value].toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int from = 0; from < count; ++from)
+        for (int to = from; to < count; ++to)
+            changes[from][to] = changes[to][from] = differing(pixels[from], pixels[to]);
 }
 
 void TurnGauge::paintEvent(QPaintEvent*)
