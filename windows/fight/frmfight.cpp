@@ -107,7 +107,9 @@ frmfight::frmfight()
 
     txt = new MessageLine(this, arial(9.75), silver);
     txt->setObjectName(QStringLiteral("txt"));
-    txt->setGeometry(px(1800), px(2160), px(1815), px(735));
+    txt->move(px(1800), px(2160));
+    // Its box never changes: a new message asks nothing of the window's layout.
+    txt->setFixedSize(px(1815), px(735));
 
     const char* const actions[3] = {"&Kick", "&Peck", "&Combo"};
     for (int index = 0; index < 3; ++index) {

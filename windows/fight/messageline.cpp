@@ -27,6 +27,7 @@ qreal breaklines(QTextLayout& text, qreal width)
 MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colour)
     : QLabel(parent)
 {
+    fitted.setMaxCost(keptlayouts);
     setTextFormat(Qt::PlainText);
     setFont(font);
     QPalette colours = palette();
@@ -34,33 +35,37 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     setPalette(colours);
 }
 
-const QTextLayout& MessageLine::shownlayout() const
+const MessageLine::Fitted& MessageLine::shownlayout() const
 {
-    if (laidout && fittedtext == text() && fittedsize == size() && fittedfrom == font())
-        return *laidout;
+    // Another size or lettering fits every text anew.
+    if (fittedsize != size() || fittedfrom != font()) {
+        fitted.clear();
+        fittedsize = size();
+        fittedfrom = font();
+    }
+    if (const Fitted* known = fitted.object(text()))
+        return *known;
+    auto* laying = new Fitted;
     QFont shrinking = font();
     for (;;) {
-        laidout = std::make_unique<QTextLayout>(text(), shrinking, const_cast<MessageLine*>(this));
-        if (breaklines(*laidout, width()) <= height() || shrinking.pointSizeF() <= 1.0)
+        laying->lines = std::make_unique<QTextLayout>(text(), shrinking, const_cast<MessageLine*>(this));
+        if (breaklines(*laying->lines, width()) <= height() || shrinking.pointSizeF() <= 1.0)
             break;
         shrinking.setPointSizeF(shrinking.pointSizeF() - 0.25);
     }
-    fittedtext = text();
-    fittedsize = size();
-    fittedfrom = font();
-    fitted = shrinking;
-    return *laidout;
+    laying->font = shrinking;
+    fitted.insert(text(), laying);
+    return *laying;
 }
 
 QFont MessageLine::shownfont() const
 {
-    shownlayout();
-    return fitted;
+    return shownlayout().font;
 }
 
 QStringList MessageLine::shownlines() const
 {
-    const QTextLayout& lines = shownlayout();
+    const QTextLayout& lines = *shownlayout().lines;
     QStringList shown;
     for (int index = 0; index < lines.lineCount(); ++index) {
         const QTextLine line = lines.lineAt(index);
@@ -73,5 +78,5 @@ void MessageLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    shownlayout().draw(&painter, QPointF(0, 0));
+    shownlayout().lines->draw(&painter, QPointF(0, 0));
 }

@@ -3,6 +3,7 @@
 // at blanks, and inside a word too long for a line (a long name); when the
 // lines are more than the box holds, the lettering shrinks until they fit.
 
+#include <QCache>
 #include <QLabel>
 #include <QStringList>
 #include <QTextLayout>
@@ -21,15 +22,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The text laid out in the lettering that fits the box.
-    const QTextLayout& shownlayout() const;
+    // A text laid out in lines, in the lettering that fits the box.
+    struct Fitted {
+        std::unique_ptr<QTextLayout> lines;
+        QFont font;
+    };
+    const Fitted& shownlayout() const;
 
-    // The lines last laid out (laidout, in the lettering fitted), for this text
-    // in this size and this lettering of the label's own: the line is painted
-    // more often than its text changes, and drawn from them as they stand.
-    mutable std::unique_ptr<QTextLayout> laidout;
-    mutable QString fittedtext;
+    // A fight says the same few things over and over (each side's blows, its
+    // misses and refusals): the line keeps the texts it laid out last, for the
+    // box's size and the label's own lettering, and draws them as they stand.
+    static constexpr int keptlayouts = 32;
+    mutable QCache<QString, Fitted> fitted;
     mutable QSize fittedsize;
     mutable QFont fittedfrom;
-    mutable QFont fitted;
 };
