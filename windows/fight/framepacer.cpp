@@ -11,9 +11,11 @@ FramePacer::FramePacer(QWidget* window)
 {
     nextframe.setSingleShot(true);
     nextframe.setTimerType(Qt::PreciseTimer);
-    // The held-back request: Qt paints everything that became dirty meanwhile.
+    // The held-back request, handed over as the frame is due: Qt paints
+    // everything that became dirty meanwhile.
     connect(&nextframe, &QTimer::timeout, this, [this] {
-        QCoreApplication::postEvent(this->window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this->window, &request);
     });
     window->installEventFilter(this);
 }
