@@ -23,13 +23,15 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr unsigned rate = 44100;
-// The player hands the output 40 ms at a time, so it wakes 25 times a second
-// while a cue sounds. A new cue wakes it at once and the device drops what it
-// still holds, so a longer period never delays the next cue.
-constexpr qint64 periodframes = rate / 25;
-// How far ahead of the speakers a device is kept filled, and how much it holds.
+// The player hands the output 100 ms at a time, so it wakes 10 times a second
+// while a cue sounds, and a fight's cues, which follow one another faster than
+// that, take one wake-up each. A new cue wakes it at once and the device drops
+// what it still holds, so a longer period never delays the next cue.
+constexpr qint64 periodframes = rate / 10;
+// How far ahead of the speakers a device is kept filled, and how much it holds:
+// that lead and a period.
 constexpr auto lead = 50ms;
-constexpr unsigned bufferus = 100000;
+constexpr unsigned bufferus = 200000;
 // What may still be on its way to the speakers once the last samples have gone
 // to the device: its buffer and the sound server's own latency.
 constexpr auto tail = 150ms;

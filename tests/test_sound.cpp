@@ -23,8 +23,8 @@
 
 namespace {
 
-// The player writes a cue 40 ms at a time.
-constexpr int period = cuerate / 25;
+// The player writes a cue 100 ms at a time.
+constexpr int period = cuerate / 10;
 
 QString datafile(const char* name)
 {
