@@ -6,6 +6,7 @@
 
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
+#include "windows/look.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -146,6 +147,37 @@ private slots:
             QCOMPARE(now.devicePixelRatio(), w.devicePixelRatioF());
             QVERIFY2(now == before[value], qPrintable(QStringLiteral("from %1 to %2").arg(shown).arg(value)));
             shown = value;
+        }
+    }
+
+    // After any run of messages (one shown again, the lettering changed in
+    // between) the line shows exactly what a window drawn afresh shows for the
+    // same text.
+    void messagelinelooksasdrawnafresh()
+    {
+        const QString miss = QStringLiteral("Kiki misses.");
+        const QString blow = QStringLiteral("Spud whacks Kiki for 12 point(s)!");
+        const QFont small = arial(9.75);
+        const QFont large = arial(14, true);
+        frmfight w;
+        QVERIFY(showstill(w));
+        const QList<std::pair<QString, QFont>> steps = {{miss, small}, {blow, small}, {miss, small},
+                                                        {miss, large}, {blow, large}, {blow, small}};
+        for (const auto& [text, font] : steps) {
+            w.txt->setFont(font);
+            w.txt->setText(text);
+            const QImage now = onscreen(&w);
+            w.hide();
+            QImage fresh;
+            {
+                frmfight again;
+                again.txt->setFont(font);
+                again.txt->setText(text);
+                QVERIFY(showstill(again));
+                fresh = onscreen(&again);
+            }
+            QVERIFY(showstill(w));
+            QVERIFY2(now == fresh, qPrintable(text + QStringLiteral(" in ") + font.toString()));
         }
     }
 

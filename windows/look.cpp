@@ -20,10 +20,7 @@ namespace {
 std::map<int, QPixmap> backdrops;
 const int stripwidth = 16;
 
-// Paints a window's backdrop (its palette's picture) under whatever it repaints,
-// a band of rows at a time: Qt's painter hands a fill of more than about a
-// hundred device rows to its thread pool, and on a scaled screen every new
-// fight message would wake those threads for a few rows of blue.
+// Paints a window's backdrop under whatever it repaints.
 class BackdropPainter : public QObject {
 public:
     explicit BackdropPainter(QWidget* window)
@@ -38,22 +35,39 @@ public:
         if (event->type() != QEvent::Paint)
             return false;
         auto* window = static_cast<QWidget*>(watched);
-        const QPixmap strip = window->palette().brush(QPalette::Window).texture();
-        const int rows = std::max(1, 90 / int(std::ceil(window->devicePixelRatioF())));
         QPainter painter(window);
-        // As Qt fills a background on a scaled screen: every pixel as before.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const QRect& area : static_cast<QPaintEvent*>(event)->region()) {
-            for (int top = area.top(); top <= area.bottom(); top += rows) {
-                const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() - top + 1));
-                painter.drawTiledPixmap(band, strip, band.topLeft());
-            }
-        }
+        paintbackdrop(painter, window, static_cast<QPaintEvent*>(event)->region());
         return false;
     }
 };
 
 } // namespace
+
+void paintbackdrop(QPainter& painter, const QWidget* widget, const QRegion& region)
+{
+    const QWidget* window = widget->window();
+    const QPixmap strip = window->palette().brush(QPalette::Window).texture();
+    if (strip.isNull()) {
+        for (const QRect& area : region)
+            painter.fillRect(area, window->palette().window());
+        return;
+    }
+    // A band of rows at a time: Qt's painter hands a fill of more than about a
+    // hundred device rows to its thread pool, and on a scaled screen every new
+    // fight message would wake those threads for a few rows of blue.
+    const QPoint origin = widget->mapTo(window, QPoint());
+    const int rows = std::max(1, 90 / int(std::ceil(window->devicePixelRatioF())));
+    painter.save();
+    // As Qt fills a background on a scaled screen: every pixel as before.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& area : region) {
+        for (int top = area.top(); top <= area.bottom(); top += rows) {
+            const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() - top + 1));
+            painter.drawTiledPixmap(band, strip, band.topLeft() + origin);
+        }
+    }
+    painter.restore();
+}
 
 QFont arial(double points, bool bold)
 {

@@ -9,6 +9,8 @@
 
 class QLabel;
 class QObject;
+class QPainter;
+class QRegion;
 class QTimer;
 class QWidget;
 
@@ -54,6 +56,10 @@ void ontop(QWidget* window);
 
 // Paints the blue-to-black backdrop of the status, fight, ending and trainer windows.
 void fadeback(QWidget* window);
+
+// Paints the backdrop of the widget's window over a region of the widget (in
+// the widget's own units), pixel for pixel as the window paints it beneath.
+void paintbackdrop(QPainter& painter, const QWidget* widget, const QRegion& region);
 
 // A stopped timer that keeps to its interval to the millisecond.
 QTimer* precisetimer(QObject* parent, const QString& name, int interval = 0);

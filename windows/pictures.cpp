@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 
@@ -75,6 +76,29 @@ void keepasshown(QLabel* label)
     if (label->pixmap().devicePixelRatio() <= qApp->devicePixelRatio())
         return;
     label->setPixmap(label->grab());
+}
+
+QRect differingpart(const QPixmap& one, const QPixmap& other)
+{
+    const QImage first = one.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage second = other.toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect pixels;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* otherrow = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        int left = 0;
+        while (left < first.width() && row[left] == otherrow[left])
+            ++left;
+        if (left == first.width())
+            continue;
+        int right = first.width() - 1;
+        while (row[right] == otherrow[right])
+            --right;
+        pixels |= QRect(left, y, right - left + 1, 1);
+    }
+    const qreal ratio = one.devicePixelRatio();
+    return QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio)
+        .toAlignedRect();
 }
 
 QIcon windowicon()

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -26,6 +27,11 @@ QPixmap loadpicture(const QString& name);
 // before, and the finer picture let go. With a finer screen beside it, the
 // picture stays, for the window to be moved there.
 void keepasshown(QLabel* label);
+
+// Where two pictures of one size differ: the smallest rectangle, in their own
+// units (logical pixels, whole ones), that holds every pixel that is not the
+// same in both; empty when they are alike.
+QRect differingpart(const QPixmap& one, const QPixmap& other);
 
 // The program's icon, at every size drawn of it.
 QIcon windowicon();

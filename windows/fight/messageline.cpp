@@ -1,6 +1,12 @@
 #include "windows/fight/messageline.h"
 
+#include "windows/look.h"
+#include "windows/pictures.h"
+
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -28,6 +34,9 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     : QLabel(parent)
 {
     fitted.setMaxCost(keptlayouts);
+    pictures.setMaxCost(keptpictures);
+    // Every pixel of the box is the line's own.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
     setFont(font);
     QPalette colours = palette();
@@ -74,9 +83,64 @@ QStringList MessageLine::shownlines() const
     return shown;
 }
 
-void MessageLine::paintEvent(QPaintEvent*)
+MessageLine::Look MessageLine::look() const
 {
-    QPainter painter(this);
+    return {size(),
+            font(),
+            devicePixelRatioF(),
+            mapTo(window(), QPoint()),
+            window()->palette().brush(QPalette::Window).texture().cacheKey(),
+            window()->palette().color(QPalette::Window).rgba(),
+            palette().color(QPalette::WindowText).rgba()};
+}
+
+void MessageLine::paintlook(QPainter& painter, const QRegion& region) const
+{
+    paintbackdrop(painter, this, region);
     painter.setPen(palette().color(QPalette::WindowText));
     shownlayout().lines->draw(&painter, QPointF(0, 0));
+}
+
+const MessageLine::Shown& MessageLine::shownpicture() const
+{
+    const Look now = look();
+    if (!(now == picturedfor)) {
+        pictures.clear();
+        picturedfor = now;
+        bare = QPixmap(size() * now.ratio);
+        bare.setDevicePixelRatio(now.ratio);
+        QPainter painter(&bare);
+        paintbackdrop(painter, this, rect());
+    }
+    if (const Shown* known = pictures.object(text()))
+        return *known;
+    QPixmap whole(size() * now.ratio);
+    whole.setDevicePixelRatio(now.ratio);
+    QPainter painter(&whole);
+    paintlook(painter, rect());
+    painter.end();
+    auto* shown = new Shown;
+    const QRect inked = differingpart(whole, bare);
+    if (!inked.isEmpty()) {
+        shown->at = inked.topLeft();
+        shown->part = whole.copy(QRect(inked.topLeft() * now.ratio, inked.size() * now.ratio));
+        shown->part.setDevicePixelRatio(now.ratio);
+    }
+    pictures.insert(text(), shown);
+    return *shown;
+}
+
+void MessageLine::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // A picture drawn apart matches the screen pixel for pixel only where the
+    // screen has whole pixels to a unit; elsewhere the line paints directly.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        paintlook(painter, event->region());
+        return;
+    }
+    const Shown& shown = shownpicture();
+    painter.drawPixmap(0, 0, bare);
+    painter.drawPixmap(shown.at, shown.part);
 }

@@ -1,11 +1,11 @@
 #include "windows/fight/turngauge.h"
 
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QImage>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -51,29 +51,6 @@ QAccessibleInterface* accessiblefactory(const QString& classname, QObject* objec
     return nullptr;
 }
 
-// The smallest rectangle, in the widget's own units, that holds every pixel
-// where the two pictures (of one size, 32 bits a pixel) differ.
-QRect differing(const QImage& one, const QImage& other)
-{
-    QRect pixels;
-    for (int y = 0; y < one.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-        const auto* otherrow = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        int left = 0;
-        while (left < one.width() && row[left] == otherrow[left])
-            ++left;
-        if (left == one.width())
-            continue;
-        int right = one.width() - 1;
-        while (row[right] == otherrow[right])
-            --right;
-        pixels |= QRect(left, y, right - left + 1, 1);
-    }
-    const qreal ratio = one.devicePixelRatio();
-    return QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio)
-        .toAlignedRect();
-}
-
 } // namespace
 
 TurnGauge::TurnGauge(QWidget* parent, const QString& name)
@@ -114,12 +91,9 @@ void TurnGauge::drawlooks()
         bar.render(&look);
     }
     // Where each look differs from each other one: a step repaints only that.
-    QImage pixels[count];
-    for (int value = 0; value < count; ++value)
-        pixels[value] = looks[value].toImage().convertToFormat(QImage::Format_ARGB32);
     for (int from = 0; from < count; ++from)
         for (int to = from; to < count; ++to)
-            changes[from][to] = changes[to][from] = differing(pixels[from], pixels[to]);
+            changes[from][to] = changes[to][from] = differingpart(looks[from], looks[to]);
 }
 
 void TurnGauge::paintEvent(QPaintEvent*)
