@@ -183,11 +183,11 @@ int main(int argc, char* argv[])
         return 0;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &frmquennick::over, &frmtitle::showmain);
-    // The window icon and the other cues, read while the splash is up: every
-    // window has the icon, and no cue waits for its file.
     // Its window is made before it is shown: the first frame may be drawn
     // inside show() itself.
     splash->winId();
+    // The window icon and the other cues, read while the splash is up: every
+    // window has the icon, and no cue waits for its file.
     new AfterFirstFrame(splash->windowHandle(), [&qtplatform] {
         QApplication::setWindowIcon(windowicon());
         qtplatform.preloadsounds(cuefiles());

@@ -44,14 +44,20 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     setPalette(colours);
 }
 
+void MessageLine::forgetchanged() const
+{
+    const Look now = look();
+    if (now == keptfor)
+        return;
+    fitted.clear();
+    pictures.clear();
+    bare = QPixmap();
+    keptfor = now;
+}
+
 const MessageLine::Fitted& MessageLine::shownlayout() const
 {
-    // Another size or lettering fits every text anew.
-    if (fittedsize != size() || fittedfrom != font()) {
-        fitted.clear();
-        fittedsize = size();
-        fittedfrom = font();
-    }
+    forgetchanged();
     if (const Fitted* known = fitted.object(text()))
         return *known;
     auto* laying = new Fitted;
@@ -103,19 +109,18 @@ void MessageLine::paintlook(QPainter& painter, const QRegion& region) const
 
 const MessageLine::Shown& MessageLine::shownpicture() const
 {
-    const Look now = look();
-    if (!(now == picturedfor)) {
-        pictures.clear();
-        picturedfor = now;
-        bare = QPixmap(size() * now.ratio);
-        bare.setDevicePixelRatio(now.ratio);
+    forgetchanged();
+    const qreal ratio = keptfor.ratio;
+    if (bare.isNull()) {
+        bare = QPixmap(size() * ratio);
+        bare.setDevicePixelRatio(ratio);
         QPainter painter(&bare);
         paintbackdrop(painter, this, rect());
     }
     if (const Shown* known = pictures.object(text()))
         return *known;
-    QPixmap whole(size() * now.ratio);
-    whole.setDevicePixelRatio(now.ratio);
+    QPixmap whole(size() * ratio);
+    whole.setDevicePixelRatio(ratio);
     QPainter painter(&whole);
     paintlook(painter, rect());
     painter.end();
@@ -123,8 +128,8 @@ const MessageLine::Shown& MessageLine::shownpicture() const
     const QRect inked = differingpart(whole, bare);
     if (!inked.isEmpty()) {
         shown->at = inked.topLeft();
-        shown->part = whole.copy(QRect(inked.topLeft() * now.ratio, inked.size() * now.ratio));
-        shown->part.setDevicePixelRatio(now.ratio);
+        shown->part = whole.copy(QRect(inked.topLeft() * ratio, inked.size() * ratio));
+        shown->part.setDevicePixelRatio(ratio);
     }
     pictures.insert(text(), shown);
     return *shown;

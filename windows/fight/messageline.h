@@ -36,12 +36,11 @@ private:
     const Fitted& shownlayout() const;
 
     // A fight says the same few things over and over (each side's blows, its
-    // misses and refusals): the line keeps the texts it laid out last, for the
-    // box's size and the label's own lettering, and draws them as they stand.
+    // misses and refusals): the line keeps the texts it laid out last, and the
+    // pictures it drew of its last few, for as long as what they were made for
+    // stays the same.
     static constexpr int keptlayouts = 32;
     mutable QCache<QString, Fitted> fitted;
-    mutable QSize fittedsize;
-    mutable QFont fittedfrom;
 
     // The backdrop and the text over it, as painted on the screen.
     void paintlook(QPainter& painter, const QRegion& region) const;
@@ -53,7 +52,11 @@ private:
         QPoint at;
     };
     const Shown& shownpicture() const;
-    // What the pictures kept were drawn for, besides their texts.
+    static constexpr int keptpictures = 8;
+    mutable QCache<QString, Shown> pictures;
+    mutable QPixmap bare; // the backdrop alone, drawn when first needed
+
+    // What the kept layouts and pictures were made for, besides their texts.
     struct Look {
         QSize size;
         QFont font;
@@ -69,8 +72,7 @@ private:
         }
     };
     Look look() const;
-    static constexpr int keptpictures = 8;
-    mutable QCache<QString, Shown> pictures;
-    mutable QPixmap bare; // the backdrop alone
-    mutable Look picturedfor;
+    mutable Look keptfor;
+    // Lets go of every layout and picture kept when the look has changed.
+    void forgetchanged() const;
 };
