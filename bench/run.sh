@@ -4,20 +4,30 @@
 # game and its floor run side by side, each on a virtual screen of its own, and
 # the table gives each round's ratio game / floor as min, median and max.
 # The fight is measured at 1x, at 2x (QT_SCALE_FACTOR=2) and on one busy core
-# (each program pinned to a core of its own that a busy loop shares), the
-# first frame with no session bus and with one. Then one long session of
-# matches, the pace of the timers and the cue start.
+# (both programs pinned to the same core, which a busy loop shares), the first
+# frame with no session bus and with one. Then one long session of matches, the
+# pace of the timers and the cue start.
 # Run it by hand; it measures and never fails.
 #   bench/run.sh [rounds] [seconds per round]     (default 5 rounds of 30 s)
 #   MATCHES=n sets the length of the match session (default 300);
-#   BUSY_CORES="a b" the game's and the floor's busy cores (default the last two).
+#   BUSY_CORE=n the busy core (default the one that takes the fewest device
+#   interrupts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 ms=$(( ${2:-30} * 1000 ))
 matches=${MATCHES:-300}
-cores=${BUSY_CORES:-$(($(nproc) - 1)) $(($(nproc) - 2))}
-read -r gamecore floorcore <<<"$cores"
+# On a virtual machine each core runs at a speed of its own that changes from
+# minute to minute, and a program on a core that takes the disk's interrupts
+# pays for them: the same program on two busy cores side by side came out from
+# 0.75 to 1.31 times itself, and on one shared core within a few percent. So
+# the game and its floor share one busy core, one that devices leave alone.
+quietestcore() {
+  awk 'NR == 1 { cores = NF; next }
+       $1 ~ /^[0-9]+:$/ { for (i = 1; i <= cores; i++) taken[i] += $(i + 1) }
+       END { best = cores; for (i = cores; i >= 1; i--) if (taken[i] < taken[best]) best = i; print best - 1 }' /proc/interrupts
+}
+busycore=${BUSY_CORE:-$(quietestcore)}
 scripts/install-deps.sh
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DZEMBROLT_TESTS=OFF -DZEMBROLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -39,37 +49,30 @@ onscreen() {
   )
 }
 
-# Runs a command pinned to one core, which a busy loop shares all along.
-onbusycore() {
-  local core=$1 hog status=0
-  shift
-  taskset -c "$core" sh -c 'while :; do :; done' &
-  hog=$!
-  taskset -c "$core" "$@" || status=$?
-  kill "$hog"
-  wait "$hog" 2>/dev/null || true
-  return "$status"
-}
-
 # Without a session bus, and with a bus of its own.
 withoutbus() { env -u DBUS_SESSION_BUS_ADDRESS "$@"; }
 withbus() { dbus-run-session -- "$@" 2>/dev/null; }
 
 # Runs the game's command and the floor's side by side; their outputs go to
-# $results/<name>.game and .floor, one block per round. With $busy set, each
-# runs on a busy core of its own.
+# $results/<name>.game and .floor, one block per round. With $busy set, both
+# run on the busy core, which a busy loop keeps busy all along.
 side_by_side() {
-  local name=$1 split
+  local name=$1 split pin=() hog=
   shift
   for split in $(seq $#); do [ "${!split}" = "--" ] && break; done
   if [ -n "${busy:-}" ]; then
-    onscreen onbusycore "$gamecore" "${@:1:split-1}" >> "$results/$name.game" &
-    onscreen onbusycore "$floorcore" "${@:split+1}" >> "$results/$name.floor" &
-  else
-    onscreen "${@:1:split-1}" >> "$results/$name.game" &
-    onscreen "${@:split+1}" >> "$results/$name.floor" &
+    pin=(taskset -c "$busycore")
+    taskset -c "$busycore" sh -c 'while :; do :; done' &
+    hog=$!
   fi
-  wait
+  onscreen "${pin[@]}" "${@:1:split-1}" >> "$results/$name.game" &
+  local game=$!
+  onscreen "${pin[@]}" "${@:split+1}" >> "$results/$name.floor" &
+  wait "$game" $! || true
+  if [ -n "$hog" ]; then
+    kill "$hog"
+    wait "$hog" 2>/dev/null || true
+  fi
 }
 
 for round in $(seq "$rounds"); do
