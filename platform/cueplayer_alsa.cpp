@@ -250,10 +250,12 @@ Clock::time_point CuePlayer::Player::sound(const QByteArray& cue)
     for (qint64 at = 0; at < frames; at += periodframes) {
         // Each period goes out as the one before it is being heard (a little
         // ahead on a device, so it never runs dry), so a newer cue is never
-        // long behind.
+        // long behind. The first goes out at once: no wait, only a look at
+        // whether a newer cue has come already.
         {
             std::unique_lock<std::mutex> lock(mutex);
-            if (wake.wait_until(lock, begin + playtime(at) - output.ahead(), [this] { return interrupted(); }))
+            if (at == 0 ? interrupted()
+                        : wake.wait_until(lock, begin + playtime(at) - output.ahead(), [this] { return interrupted(); }))
                 return Clock::now();
         }
         if (!output.write(samples + at, qMin(periodframes, frames - at))) {
