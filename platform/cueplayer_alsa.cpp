@@ -41,6 +41,11 @@ Clock::duration playtime(qint64 frames)
     return std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(frames * 1000000 / rate));
 }
 
+qint64 framesin(Clock::duration time)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(time).count() * rate / 1000000;
+}
+
 // ALSA writes its complaints to the terminal; a missing device is not worth one.
 void quiet(const char*, int, const char*, int, const char*, ...)
 {
@@ -82,13 +87,13 @@ public:
     }
 
     // A device would otherwise wait for a full buffer before it plays, and the
-    // player never fills it.
+    // player never fills it: it starts with the first samples it is given, so
+    // a cue shorter than a period plays too.
     bool startatonce()
     {
         snd_pcm_sw_params_t* params = nullptr;
         snd_pcm_sw_params_alloca(&params);
-        return snd_pcm_sw_params_current(pcm, params) == 0
-               && snd_pcm_sw_params_set_start_threshold(pcm, params, periodframes) == 0
+        return snd_pcm_sw_params_current(pcm, params) == 0 && snd_pcm_sw_params_set_start_threshold(pcm, params, 1) == 0
                && snd_pcm_sw_params(pcm, params) == 0;
     }
 
@@ -247,18 +252,19 @@ Clock::time_point CuePlayer::Player::sound(const QByteArray& cue)
     const auto* samples = reinterpret_cast<const qint16*>(cue.constData());
     const qint64 frames = cue.size() / 2;
     const Clock::time_point begin = Clock::now();
-    for (qint64 at = 0; at < frames; at += periodframes) {
-        // Each period goes out as the one before it is being heard (a little
-        // ahead on a device, so it never runs dry), so a newer cue is never
-        // long behind. The first goes out at once: no wait, only a look at
-        // whether a newer cue has come already.
+    // Each period goes out as the one before it is being heard (a little ahead
+    // on a device, so it never runs dry), so a newer cue is never long behind.
+    // The first goes out at once with the lead on top, and the next a period
+    // later: a fight's next cue mostly comes before that.
+    const auto newer = [this] { return interrupted(); };
+    qint64 chunk = framesin(output.ahead()) + periodframes;
+    for (qint64 at = 0; at < frames; at += chunk, chunk = periodframes) {
         {
             std::unique_lock<std::mutex> lock(mutex);
-            if (at == 0 ? interrupted()
-                        : wake.wait_until(lock, begin + playtime(at) - output.ahead(), [this] { return interrupted(); }))
+            if (at == 0 ? interrupted() : wake.wait_until(lock, begin + playtime(at) - output.ahead(), newer))
                 return Clock::now();
         }
-        if (!output.write(samples + at, qMin(periodframes, frames - at))) {
+        if (!output.write(samples + at, qMin(chunk, frames - at))) {
             output.close(); // the output has gone
             return Clock::now();
         }

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <alsa/asoundlib.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
@@ -30,6 +33,10 @@ QString datafile(const char* name)
 {
     return qEnvironmentVariable("ZEMBROLT_DATA") + QLatin1Char('/') + QLatin1String(name);
 }
+
+// The state an ALSA device was in when the player last closed one: a device
+// that was given a cue and is still only prepared never played it.
+std::atomic<int> stateatclose{-1};
 
 // Runs run with the sound going to the output named (see the cue player).
 void withoutput(const QByteArray& name, const std::function<void()>& run)
@@ -143,6 +150,13 @@ qint64 playerswitches()
     if (qEnvironmentVariableIsEmpty("ZEMBROLT_DATA"))                                                                  \
         QSKIP("the game's data folder is not known here");
 
+extern "C" int __real_snd_pcm_close(snd_pcm_t* pcm);
+extern "C" int __wrap_snd_pcm_close(snd_pcm_t* pcm)
+{
+    stateatclose = snd_pcm_state(pcm);
+    return __real_snd_pcm_close(pcm);
+}
+
 class SoundTest : public QObject {
     Q_OBJECT
 
@@ -255,8 +269,9 @@ private slots:
     }
 
     // The system's sound is reached through ALSA: its "null" device takes the
-    // cue and closes after it like any other; with no device at all the game
-    // runs silent.
+    // cue, plays it and closes after it like any other; with no device at all
+    // the game runs silent. The cue is the shortest there is (New Game's, 90 ms,
+    // less than what the player hands a device at a time).
     void alsadevices_data()
     {
         QTest::addColumn<QByteArray>("device");
@@ -270,6 +285,7 @@ private slots:
         QFETCH(QByteArray, device);
         QFETCH(bool, plays);
         withoutput(device, [&] {
+            stateatclose = -1;
             CuePlayer player;
             player.play(loadwave(datafile("0.wav")));
             if (plays) {
@@ -279,6 +295,9 @@ private slots:
                 QCOMPARE(player.started(), quint64(0));
             }
             QTRY_VERIFY_WITH_TIMEOUT(!player.sounding(), 2000);
+            if (plays)
+                QVERIFY2(stateatclose != SND_PCM_STATE_PREPARED && stateatclose != -1,
+                         "the device was given the cue but never started playing it");
         });
     }
 

@@ -106,12 +106,16 @@ wait_for '[ "$(streams)" -eq 0 ]' 10 || fail "the stream stayed after the cue ha
 [ "$(serverlibraries)" -eq 0 ] || fail "the game still holds the server's client library"
 [ "$(loud_samples "$heard")" -gt 10000 ] || fail "the cue's sound did not reach the sink"
 
-# The next cue, after a quiet spell: New Game's, before its question.
+# The next cue, after a quiet spell: New Game's, before its question. It lasts
+# 90 ms, shorter than what the player hands the device at a time, and is heard
+# all the same (its file has about 1,400 loud samples).
 opened=$(streamsopened)
+before=$(loud_samples "$heard")
 keys_to "$main" ctrl+n
 wait_for '[ "$(streamsopened)" -gt "$opened" ]' 10 || fail "the cue after a quiet spell did not reach the server"
 answer "Start a new chicken?" Escape
 wait_for '[ "$(streams)" -eq 0 ] && [ "$(clients)" -eq 0 ]' 10 || fail "the second cue left the server open"
+wait_for '[ "$(loud_samples "$heard")" -gt $((before + 1000)) ]' 5 || fail "the short cue's sound did not reach the sink"
 
 keys_to "$main" ctrl+q
 answer "Exit the game?" Return
