@@ -19,9 +19,10 @@ ms=$(( ${2:-30} * 1000 ))
 matches=${MATCHES:-300}
 # On a virtual machine each core runs at a speed of its own that changes from
 # minute to minute, and a program on a core that takes the disk's interrupts
-# pays for them: the same program on two busy cores side by side came out from
-# 0.75 to 1.31 times itself, and on one shared core within a few percent. So
-# the game and its floor share one busy core, one that devices leave alone.
+# pays for them: on two busy cores side by side the same program came out at
+# 0.75 to 1.31 times itself, and the game at 0.88 to 1.99 times its floor; on
+# one shared busy core the game came out at 1.06 to 1.20 times its floor. So
+# the game and its floor share one busy core, the one devices interrupt least.
 quietestcore() {
   awk 'NR == 1 { cores = NF; next }
        $1 ~ /^[0-9]+:$/ { for (i = 1; i <= cores; i++) taken[i] += $(i + 1) }
