@@ -44,9 +44,10 @@ QStringList cuefiles()
 {
     QStringList paths;
     for (const CueRow& row : cuetable)
-        for (const char* file : row.files)
-            if (file)
-                paths.append(gamefolder() + QLatin1String(file));
+        if (row.cue != Cue::start)
+            for (const char* file : row.files)
+                if (file)
+                    paths.append(gamefolder() + QLatin1String(file));
     return paths;
 }
 

@@ -7,7 +7,8 @@
 
 enum class Cue { open, start, hit, select, die, block, status };
 
-// Every wave file of the cue table, for decoding once at start.
+// Every wave file of the cue table but the splash's jingle, which plays only
+// once: the cues played again and again, for decoding once at start.
 QStringList cuefiles();
 
 // Plays a cue's file whatever the Sounds switch says (the splash's jingle);

@@ -149,17 +149,13 @@ QString QtPlatform::openfilename(const QString& title, const QString& filename)
     return choosefile(QFileDialog::AcceptOpen, title, filename);
 }
 
-const QByteArray& QtPlatform::cue(const QString& path)
-{
-    auto found = cues.constFind(path);
-    if (found == cues.constEnd())
-        found = cues.insert(path, loadwave(path));
-    return *found;
-}
-
 void QtPlatform::playwave(const QString& path)
 {
-    player.play(cue(path));
+    // A cue read at start is played from memory; any other (the splash's
+    // jingle, which plays once) is read for this time only, and its samples go
+    // once it has sounded.
+    const auto found = cues.constFind(path);
+    player.play(found != cues.constEnd() ? *found : loadwave(path));
 }
 
 bool QtPlatform::opendocument(const QString& path)
@@ -246,5 +242,6 @@ void QtPlatform::endprogram()
 void QtPlatform::preloadsounds(const QStringList& paths)
 {
     for (const QString& path : paths)
-        cue(path);
+        if (!cues.contains(path))
+            cues.insert(path, loadwave(path));
 }

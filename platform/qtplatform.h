@@ -34,12 +34,11 @@ public:
     bool anotherinstance() override;
     void endprogram() override;
 
-    // Reads the wave files once, before the first cue is wanted.
+    // Reads the wave files once, before the first cue is wanted, and keeps
+    // their samples.
     void preloadsounds(const QStringList& paths);
 
 private:
-    const QByteArray& cue(const QString& path);
-
     quint64 randomstate;
     QString datafound; // the data folder, once looked up
     // The local zone's distance from UTC, and when it was last asked (ms since
