@@ -78,10 +78,11 @@ void keepasshown(QLabel* label)
     label->setPixmap(label->grab());
 }
 
-QRect differingpart(const QPixmap& one, const QPixmap& other)
+QRect differingpart(const QImage& one, const QImage& other)
 {
-    const QImage first = one.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage second = other.toImage().convertToFormat(QImage::Format_ARGB32);
+    // No copy for a picture already in this format.
+    const QImage first = one.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = other.convertToFormat(QImage::Format_ARGB32);
     QRect pixels;
     for (int y = 0; y < first.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(first.constScanLine(y));

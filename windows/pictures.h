@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class QImage;
 class QLabel;
 
 // The picture name ("title", "portraits/3") of the game folder, in the file
@@ -30,8 +31,9 @@ void keepasshown(QLabel* label);
 
 // Where two pictures of one size differ: the smallest rectangle, in their own
 // units (logical pixels, whole ones), that holds every pixel that is not the
-// same in both; empty when they are alike.
-QRect differingpart(const QPixmap& one, const QPixmap& other);
+// same in both; empty when they are alike. Pictures compared over and over
+// are best turned into 32-bit ARGB once beforehand.
+QRect differingpart(const QImage& one, const QImage& other);
 
 // The program's icon, at every size drawn of it.
 QIcon windowicon();

@@ -125,7 +125,7 @@ const MessageLine::Shown& MessageLine::shownpicture() const
     paintlook(painter, rect());
     painter.end();
     auto* shown = new Shown;
-    const QRect inked = differingpart(whole, bare);
+    const QRect inked = differingpart(whole.toImage(), bare.toImage());
     if (!inked.isEmpty()) {
         shown->at = inked.topLeft();
         shown->part = whole.copy(QRect(inked.topLeft() * ratio, inked.size() * ratio));

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -91,9 +92,12 @@ void TurnGauge::drawlooks()
         bar.render(&look);
     }
     // Where each look differs from each other one: a step repaints only that.
+    QImage pixels[count];
+    for (int value = 0; value < count; ++value)
+        pixels[value] = looks[value].toImage().convertToFormat(QImage::Format_ARGB32);
     for (int from = 0; from < count; ++from)
         for (int to = from; to < count; ++to)
-            changes[from][to] = changes[to][from] = differingpart(looks[from], looks[to]);
+            changes[from][to] = changes[to][from] = differingpart(pixels[from], pixels[to]);
 }
 
 void TurnGauge::paintEvent(QPaintEvent*)
