@@ -167,7 +167,7 @@ test_game() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   unset WINEPREFIX
   stamp "the installed game under Wine and Xvfb"
-  bash "$root/tests/windows/installed.sh" "$dist/zembrolt-$version-setup.exe" "$root/build-test/zembrolt" \
+  bash "$root/tests/win/installed.sh" "$dist/zembrolt-$version-setup.exe" "$root/build-test/zembrolt" \
     "$build/artefacts"
   stamp "tests under Wine took $((SECONDS - started)) s"
 }
@@ -195,9 +195,9 @@ package_game() {
     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^\(.*\)$|RMDir "$INSTDIR\\\1"|' \
       >>"$lists/unfiles.nsh"
   )
-  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$root/packaging/windows/zembrolt.ico" \
+  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$root/packaging/win/zembrolt.ico" \
     -DFILES="$lists/files.nsh" -DUNFILES="$lists/unfiles.nsh" -DOUTFILE="$dist/zembrolt-$version-setup.exe" \
-    "$root/packaging/windows/zembrolt.nsi"
+    "$root/packaging/win/zembrolt.nsi"
   (cd "$build/stage" && zip -q -r -X "$dist/zembrolt-$version-windows.zip" Zembrolt)
   stamp "made $(cd "$dist" && ls)"
 }

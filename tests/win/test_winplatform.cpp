@@ -208,4 +208,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_windowsplatform.moc"
+#include "test_winplatform.moc"
