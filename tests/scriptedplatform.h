@@ -59,6 +59,7 @@ public:
     QString folder;         // the game folder (a scratch folder with the game's data)
     QString player;         // the player's own folder, not made until the game makes it
     QString earlier;        // an earlier install's data folder
+    QHash<QString, bool> settings; // the player's kept settings, as the next start finds them
 
     // Back to an empty script and record, as at the start of a test.
     void reset();
@@ -77,6 +78,8 @@ public:
     QString datafolder() override;
     QString playerfolder() override;
     QString earlierdatafolder() override;
+    bool setting(const QString& name, bool otherwise) override;
+    void keepsetting(const QString& name, bool on) override;
     bool anotherinstance() override;
     void endprogram() override;
 
