@@ -34,7 +34,8 @@ void savechicken()
     // it is (a name too long or holding a line break) is a failed save.
     QBuffer text;
     text.open(QIODevice::WriteOnly);
-    const bool saved = writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data(), accessof(mods.gamepath));
+    const bool saved =
+        writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data(), accessof(mods.gamepath));
     platform().setbusy(false);
     if (!saved) {
         tell(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"));

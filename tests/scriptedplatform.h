@@ -59,7 +59,9 @@ public:
     QString folder;         // the game folder (a scratch folder with the game's data)
     QString player;         // the player's own folder, not made until the game makes it
     QString earlier;        // an earlier install's data folder
-    QHash<QString, bool> settings; // the player's kept settings, as the next start finds them
+
+    // The player's kept settings, as the next start finds them.
+    QHash<QString, bool> settings;
 
     // Back to an empty script and record, as at the start of a test.
     void reset();

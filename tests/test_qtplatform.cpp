@@ -217,8 +217,9 @@ private slots:
         QTest::newRow("no runtime folder, no cache")
             << "unset"
             << "cache is a file" << QStringList{QStringLiteral("home/.local/share/zembrolt/zembrolt.lock")};
-        QTest::newRow("a valid runtime folder, no home") << "valid"
-                                                         << "none" << QStringList{QStringLiteral("runtime/zembrolt.lock")};
+        QTest::newRow("a valid runtime folder, no home")
+            << "valid"
+            << "none" << QStringList{QStringLiteral("runtime/zembrolt.lock")};
         QTest::newRow("no runtime folder, no home") << "unset"
                                                     << "none" << QStringList();
     }

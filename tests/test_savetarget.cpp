@@ -338,9 +338,8 @@ private slots:
         QTest::addColumn<QString>("lands"); // the file that receives the chicken, or empty for the save error
         QTest::newRow("the player's link to a folder") << "shared/mine/best.dat"
                                                        << "home/best.dat";
-        QTest::newRow("the player's link, then a folder up and down")
-            << "shared/mine/kept/../best.dat"
-            << "home/best.dat";
+        QTest::newRow("the player's link, then a folder up and down") << "shared/mine/kept/../best.dat"
+                                                                      << "home/best.dat";
         QTest::newRow("folders up and down, no link") << "shared/./kept/../../home/best.dat"
                                                       << "home/best.dat";
         QTest::newRow("someone else's link to a folder") << "shared/theirs/best.dat" << QString();
@@ -408,7 +407,8 @@ private slots:
             QVERIFY(makefile(path, "old"));
             QCOMPARE(::chmod(native.constData(), old.section(QLatin1Char(' '), -1).toUInt(nullptr, 8)), 0);
         }
-        if (old.startsWith(QLatin1String("someone else's")) && ::chown(native.constData(), someoneelse, someoneelse) != 0)
+        if (old.startsWith(QLatin1String("someone else's"))
+            && ::chown(native.constData(), someoneelse, someoneelse) != 0)
             QSKIP("only root can give a file to someone else here");
         const mode_t umask = ::umask(0); // nothing masked: what the game sets is what shows
 

@@ -1,8 +1,8 @@
 // What another user of the same machine can do to the player's game: plant
 // links and files in a shared folder (world-writable, sticky, as /tmp is) or in
 // a folder of their own open to all where the player exports a chicken, read
-// what the player saved, and hold or replace the lock of a shared temp folder. The test makes two scratch users of its own (it must run as root,
-// as CI does), runs the game's code as each, and removes them afterwards.
+// what the player saved, and hold or replace the lock of a shared temp folder. The test makes two scratch users of its
+// own (it must run as root, as CI does), runs the game's code as each, and removes them afterwards.
 
 #include "harness.h"
 
@@ -223,7 +223,7 @@ private slots:
     // the way is followed.
     void linksontheway_data()
     {
-        QTest::addColumn<QString>("link");   // the link, under the scratch folder
+        QTest::addColumn<QString>("link");    // the link, under the scratch folder
         QTest::addColumn<QString>("leadsto"); // the folder it names
         QTest::addColumn<QString>("whose");
         QTest::addColumn<QString>("file"); // the file picked, under the link
@@ -294,10 +294,9 @@ private slots:
         const QString folder = at(QStringLiteral("home/.local/share/zembrolt"));
         const QString save = QDir(folder).filePath(QStringLiteral("ridezuz.dat"));
         if (earlier)
-            QCOMPARE(runas(player,
-                           {QStringLiteral("sh"), QStringLiteral("-c"),
-                            QStringLiteral("umask 022 && mkdir -p \"$1\" && echo old > \"$1/ridezuz.dat\""),
-                            QStringLiteral("sh"), folder}),
+            QCOMPARE(runas(player, {QStringLiteral("sh"), QStringLiteral("-c"),
+                                    QStringLiteral("umask 022 && mkdir -p \"$1\" && echo old > \"$1/ridezuz.dat\""),
+                                    QStringLiteral("sh"), folder}),
                      QByteArray());
         QCOMPARE(modeof(folder), earlier ? 0755 : -1);
 
@@ -316,10 +315,10 @@ private slots:
     void exportoveraplantedfile()
     {
         const QString target = at(QStringLiteral("theirs/ridezuz.dat"));
-        QCOMPARE(runas(other, {QStringLiteral("sh"), QStringLiteral("-c"),
-                               QStringLiteral("echo theirs > \"$1\" && chmod 6777 \"$1\""), QStringLiteral("sh"),
-                               target}),
-                 QByteArray());
+        QCOMPARE(
+            runas(other, {QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("echo theirs > \"$1\" && chmod 6777 \"$1\""), QStringLiteral("sh"), target}),
+            QByteArray());
         QCOMPARE(modeof(target), 06777);
 
         QCOMPARE(playeras(exportrole, target), QByteArray("saved"));
