@@ -8,7 +8,22 @@
 #include "platform/platform.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The chicken file in the player's own folder is the game's, for the player
+// alone; a file the player picked for Export is theirs to share or not.
+Access accessof(const QString& path)
+{
+    const QString folder = platform().playerfolder();
+    const bool own = !folder.isEmpty() && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder);
+    return own ? Access::playeronly : Access::asusual;
+}
+
+} // namespace
 
 void savechicken()
 {
@@ -19,7 +34,8 @@ void savechicken()
     // it is (a name too long or holding a line break) is a failed save.
     QBuffer text;
     text.open(QIODevice::WriteOnly);
-    const bool saved = writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data());
+    const bool saved =
+        writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data(), accessof(mods.gamepath));
     platform().setbusy(false);
     if (!saved) {
         tell(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"));

@@ -53,6 +53,7 @@ void ScriptedPlatform::reset()
     cuepaths.clear();
     replies.clear();
     scripteddraws.clear();
+    settings.clear();
     modalhandlers.clear();
     documentopens = true;
     instancerunning = false;
@@ -207,6 +208,16 @@ QString ScriptedPlatform::earlierdatafolder()
 QString ScriptedPlatform::playerfolder()
 {
     return player;
+}
+
+bool ScriptedPlatform::setting(const QString& name, bool otherwise)
+{
+    return settings.value(name, otherwise);
+}
+
+void ScriptedPlatform::keepsetting(const QString& name, bool on)
+{
+    settings.insert(name, on);
 }
 
 bool ScriptedPlatform::anotherinstance()

@@ -60,6 +60,9 @@ public:
     QString player;         // the player's own folder, not made until the game makes it
     QString earlier;        // an earlier install's data folder
 
+    // The player's kept settings, as the next start finds them.
+    QHash<QString, bool> settings;
+
     // Back to an empty script and record, as at the start of a test.
     void reset();
 
@@ -77,6 +80,8 @@ public:
     QString datafolder() override;
     QString playerfolder() override;
     QString earlierdatafolder() override;
+    bool setting(const QString& name, bool otherwise) override;
+    void keepsetting(const QString& name, bool on) override;
     bool anotherinstance() override;
     void endprogram() override;
 

@@ -57,6 +57,7 @@ void frmtitle::load()
 {
     ontop(this);
     lockmenus();
+    restoresounds();
     nameaccessibly(this);
 }
 
