@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 // A file or folder of the game's put into the scratch game folder: linked, or
@@ -85,6 +87,15 @@ void ScriptedPlatform::draw(double r)
 void ScriptedPlatform::drawint(int value, int lo, int span)
 {
     draw((value - lo + 0.5) / span);
+}
+
+int ScriptedPlatform::trydraws(const QList<double>& draws, const std::function<void()>& what)
+{
+    const QList<double> scripted = std::exchange(scripteddraws, draws);
+    what();
+    const int taken = int(draws.size() - scripteddraws.size());
+    scripteddraws = scripted;
+    return taken;
 }
 
 void ScriptedPlatform::onmodal(const QString& objectname, std::function<void(QDialog*)> handler)

@@ -48,6 +48,9 @@ public:
     void draw(double r);
     // The next rndint(lo, span) gives value.
     void drawint(int value, int lo, int span);
+    // Runs what with only these draws to take, the scripted ones set aside, and
+    // gives how many it took: a test asks a rule what it makes of some draws.
+    int trydraws(const QList<double>& draws, const std::function<void()>& what);
 
     // What a modal window does while it is shown: the handler acts in it (clicks,
     // ticks). A window still open when the handler returns is closed as by its close box.

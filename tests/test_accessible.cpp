@@ -3,6 +3,7 @@
 // and the gauges and the trainer's bars give their values.
 
 #include "harness.h"
+#include "scriptedblows.h"
 
 #include "windows/announcer.h"
 #include "windows/ending/frmend.h"
@@ -476,15 +477,10 @@ private slots:
         for (int tick = 0; tick < 9; ++tick)
             fight.tmr1_tick();
         QCOMPARE(fight.news->said(), QStringLiteral("Your turn: Kick."));
-        scripted().drawint(3, 1, 3); // strength
-        scripted().drawint(1, 1, 1); // resistance
-        scripted().drawint(1, 1, 3); // the first text
-        scripted().drawint(1, 1, 5); // the hit cue
+        scripthit(0, 2);
         fight.cmd_click(0);
         QCOMPARE(fight.news->said(), QStringLiteral("Kiki does 2 point(s) of damage! Kiki HP 12, Brute HP 18."));
-        scripted().drawint(1, 1, 1);
-        scripted().drawint(2, 1, 2);
-        scripted().drawint(3, 1, 3);
+        scriptmiss(opponentside, 3);
         fight.opponentblow();
         QCOMPARE(fight.news->said(), QStringLiteral("Brute misses. Kiki HP 12, Brute HP 18."));
         mods.blowdamage = 999;

@@ -29,6 +29,12 @@ bool canpay(qint16 price)
     return true;
 }
 
+// The store's question before the sale; true on Yes.
+bool asked(const Ware& row)
+{
+    return ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?"));
+}
+
 void pay(qint16 price)
 {
     mods.ridezuz.money = clamp16(mods.ridezuz.money - price);
@@ -38,7 +44,7 @@ void pay(qint16 price)
 // one again is paid for again. The kind is the row's place in its table.
 void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint16 Ridezuz::*bonusfield)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!asked(row) || !canpay(row.price))
         return;
     pay(row.price);
     mods.ridezuz.*kindfield = kind;
@@ -49,7 +55,7 @@ void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint
 // A snack gives hit points.
 void eatsnack(const Ware& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!asked(row) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
     r.hp = clamp16(r.hp + row.bonus);
@@ -61,7 +67,7 @@ void eatsnack(const Ware& row)
 // before the cue.
 void eatbar(const Ware& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")))
+    if (!asked(row))
         return;
     Ridezuz& r = mods.ridezuz;
     if (r.maxhp == 999) {
@@ -79,7 +85,7 @@ void eatbar(const Ware& row)
 // A skill is taught in ten sweeps of the training window.
 void research(const Ware& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!asked(row) || !canpay(row.price))
         return;
     runtraining(10);
     tell(QString::fromLatin1(row.learned), QStringLiteral("Ridezuz Skill Learned"));
