@@ -25,8 +25,7 @@ namespace {
 
 using Opener = std::function<std::unique_ptr<QWidget>()>;
 
-template <class Window>
-Opener opener()
+template <class Window> Opener opener()
 {
     return [] { return std::unique_ptr<QWidget>(std::make_unique<Window>()); };
 }
