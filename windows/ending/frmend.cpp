@@ -65,7 +65,10 @@ void frmend::load()
 {
     Label2->setText(mods.ridezuz.name);
     // Read with the window's other texts when it opens.
-    Label2->setAccessibleName(QStringLiteral("Trophy won by ") + mods.ridezuz.name);
+    const QString won = QStringLiteral("Trophy won by ") + mods.ridezuz.name;
+    Label2->setAccessibleName(won);
+    // A screen reader names the window for what it is; its title stays as it always was.
+    setAccessibleName(QStringLiteral("Zembrolt Tournament: ") + won);
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();
     Label2->adjustSize();

@@ -258,6 +258,7 @@ void frmfight::auto_click()
     if (decided())
         return;
     mods.autofight = autotoggle->isChecked() ? 1 : 0;
+    news->say(autotoggle->isChecked() ? QStringLiteral("Auto on.") : QStringLiteral("Auto off."));
 }
 
 void frmfight::Command1_click()
@@ -365,6 +366,7 @@ bool frmfight::decided() const
 void frmfight::message(const QString& text)
 {
     txt->setText(text);
+    txt->setAccessibleDescription(text);
     news->say(text);
 }
 
@@ -377,6 +379,7 @@ void frmfight::report(const QString& blow, const QString& result)
                    + QLatin1Char('.');
     if (!result.isEmpty())
         said += QLatin1Char(' ') + result;
+    txt->setAccessibleDescription(txt->text());
     news->say(said);
 }
 
