@@ -63,7 +63,9 @@ frmend::frmend()
 
 void frmend::load()
 {
-    Label2->setText(mods.ridezuz.name);
+    // A name too long for the window ends in "…" (the screen reader hears it whole).
+    const int room = width() - 2 * px(120);
+    Label2->setText(Label2->fontMetrics().elidedText(mods.ridezuz.name, Qt::ElideRight, room));
     // Read with the window's other texts when it opens.
     const QString won = QStringLiteral("Trophy won by ") + mods.ridezuz.name;
     Label2->setAccessibleName(won);
