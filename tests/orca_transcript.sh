@@ -105,12 +105,13 @@ sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" > "$out"
 cat "$out"
 echo "(espeak-ng's voice through speech-dispatcher: $(stat -c %s "$scratch/speech.raw" 2>/dev/null || echo 0) bytes of sound)"
 
-# The fight: from the practice query's Yes to the result's box, without
-# Orca's echo of the keys (those lines end in a blank).
-awk '/^Enter your chicken in the practice tournament\?$/ { on = 1; next }
-     on == 1 { on = 2; next } # its Yes button
+# The fight: from the status card's Escape to the result's box, without the
+# practice query (when Orca said it) and Orca's echo of the keys (those lines
+# end in a blank).
+awk '/^escape $/ { on = 1; next }
      on && /^alert (You win!|Poor Pip)$/ { exit }
-     on && !/ $/' "$out" > "$out.fight"
+     on && !/ $/ && !/^(alert Are you sure\?|Enter your chicken in the practice tournament\?|Yes push button\.)$/' \
+  "$out" > "$out.fight"
 seconds=
 if command -v espeak-ng >/dev/null; then
   bytes=0
@@ -120,4 +121,6 @@ if command -v espeak-ng >/dev/null; then
   # 16-bit samples at 22050 a second.
   seconds=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 44100 }')
 fi
-printf 'fight\tutterances %d\twords %d\tspeech %s s\n' "$(wc -l < "$out.fight")" "$(wc -w < "$out.fight")" "${seconds:-?}"
+# Each event of the fight (a message, the chicken's turn, a toggle) has its notice.
+printf 'fight\tevents %d\tutterances %d\twords %d\tspeech %s s\n' "$(grep -c '^notification ' "$out.fight")" \
+  "$(wc -l < "$out.fight")" "$(wc -w < "$out.fight")" "${seconds:-?}"

@@ -1,14 +1,13 @@
 // Each window's backdrop as the screen shows it: the status card, the fight,
 // the ending and the trainer fade from blue at the top to black at the bottom;
-// the training window and the splash stand on black, the portrait chooser on
-// its menu colour.
+// the training window stands on black, the portrait chooser on its menu
+// colour. (The splash is its picture, edge to edge.)
 
 #include "harness.h"
 
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/portraits/frmpics.h"
-#include "windows/splash/frmquennick.h"
 #include "windows/status/frmstatus.h"
 #include "windows/trainer/frmtrainer.h"
 #include "windows/training/frmprogress.h"
@@ -37,11 +36,12 @@ QWidget* backdroparea(QWidget* window)
     return area ? area : window;
 }
 
-// A point shows the backdrop where no control stands, or only a label without
-// a ground of its own (its text lies well inside the window's edge rows).
+// A point shows the backdrop where no control stands, or only a label of text
+// without a ground of its own (its text lies well inside the window's edge rows).
 bool showsbackdrop(const QWidget* on)
 {
-    return !on || (qobject_cast<const QLabel*>(on) && !on->autoFillBackground());
+    const auto* label = qobject_cast<const QLabel*>(on);
+    return !on || (label && !label->autoFillBackground() && label->pixmap().isNull());
 }
 
 // The first point of the area, row by row from the row given in the
@@ -87,7 +87,6 @@ private slots:
         QTest::newRow("ending") << opener<frmend>() << blue << black;
         QTest::newRow("trainer") << opener<frmtrainer>() << blue << black;
         QTest::newRow("training") << opener<frmprogress>() << black << black;
-        QTest::newRow("splash") << opener<frmquennick>() << black << black;
         const QColor menu = QApplication::palette("QMenu").color(QPalette::WindowText);
         QTest::newRow("portraits") << opener<frmpics>() << menu << menu;
     }
