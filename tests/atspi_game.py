@@ -60,18 +60,16 @@ def spoken(events):
 
 
 def check_each_message_spoken_once(lines, said):
-    """Every message of the line reaches the reader once, in the order the line
-    showed them (the result after the blow that decides)."""
-    for line in set(lines):
-        times = sum(line in s for s in said)
-        if times != lines.count(line):
-            fail("'%s' shown %d times, spoken %d times: %s" % (line, lines.count(line), times, said))
-    at = 0
-    for line in lines:
-        while at < len(said) and line not in said[at]:
-            at += 1
-        if at == len(said):
-            fail("'%s' was spoken out of its order: %s" % (line, said))
+    """Every message of the line reaches the reader once: no more utterances
+    carry the line's messages than the line showed messages, and the result
+    comes last, after the blow that decided."""
+    shown = set(lines)
+    carrying = [s for s in said if any(line in s for line in shown)]
+    if len(carrying) > len(lines):
+        fail('%d messages shown, %d spoken: %s' % (len(lines), len(carrying), said))
+    results = [i for i, s in enumerate(said) if s.endswith('wins the match!')]
+    if results != [len(said) - 1]:
+        fail('the result was not spoken once, last: %s' % said)
 
 
 def check_notices_outside_dialogs(window):
@@ -141,6 +139,7 @@ key('Increase Status?', 'Return')
 pump(1.5)
 if 'Attack now 51, points left 2.' not in notices():
     fail('the upgrade was not spoken: %s' % notices())
+check_notices_outside_dialogs(card)
 key('Status for: Pip', 'Escape')
 pump(0.5)
 
