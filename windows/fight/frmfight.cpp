@@ -171,10 +171,11 @@ void frmfight::load()
     tmr2->setInterval((101 - opponent.speed) * 10);
     tmr2->start();
     tmr1->start();
-    if (mods.autofight == 1)
-        autotoggle->setChecked(true);
     nameaccessibly(this);
     message(chicken.name + QStringLiteral(" VS ") + opponent.name);
+    // After the match is announced, so a screen reader hears "Auto on." next.
+    if (mods.autofight == 1)
+        autotoggle->setChecked(true);
 }
 
 void frmfight::showhp()
