@@ -22,7 +22,7 @@ private slots:
         QTest::newRow("20 letters") << QStringLiteral("WWWWWWWWWWWWWWWWWWWW") << true;
         QTest::newRow("51 letters") << QString(51, u'W') << false;
         QTest::newRow("51 characters in words")
-            << QStringLiteral("Sir Reginald Featherstonehaugh the Third, of Kent!!") << false;
+            << QStringLiteral("MAXIMILIAN WOLFGANG WHITMORE-MCMANUS OF WEST WALES!") << false;
         QTest::newRow("120 letters") << QString(120, u'X') << false;
     }
     void namefitsunderthetrophy()
