@@ -118,8 +118,7 @@ private slots:
         const QString brute = portraitdescription(13);
 
         QTest::newRow("status portrait") << "frmstatus"
-                                         << "pic"
-                                         << "Kiki's portrait" << kiki;
+                                         << "pic" << QStringLiteral("Kiki's portrait: ") + kiki << kiki;
         QTest::newRow("status attack") << "frmstatus"
                                        << "cmd1"
                                        << "Increase attack, now 3, bonus 0"
@@ -531,6 +530,16 @@ private slots:
         QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(accessible(&ending, QStringLiteral("Label2"))->text(QAccessible::Name),
                  QStringLiteral("Trophy won by Kiki"));
+    }
+
+    // A reader names the ending for what it is, the trophy and its winner,
+    // while its title stays as it always was.
+    void endingsayswhatitis()
+    {
+        frmend ending;
+        QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&ending)->text(QAccessible::Name),
+                 QStringLiteral("Zembrolt Tournament: Trophy won by Kiki"));
     }
 
     // F10 opens the main window's first menu.

@@ -420,6 +420,28 @@ private slots:
                  Answer::no);
     }
 
+    // A name too wide for the screen but not too tall (a pasted 120 "X") is
+    // shown whole, broken inside the word, in a box that stays on the screen.
+    void widenameisshownwhole()
+    {
+        const QString name(120, u'X');
+        const QString prompt = QStringLiteral("Is ") + name + QStringLiteral(" correct?");
+        QtPlatform qt;
+        whenshown<QMessageBox>([&](QMessageBox* box) {
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(
+                screen.contains(box->frameGeometry()),
+                qPrintable(QStringLiteral("%1 px wide on %2").arg(box->frameGeometry().width()).arg(screen.width())));
+            QCOMPARE(box->text().remove(QLatin1Char('\n')), prompt);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            for (const QString& line : box->text().split(QLatin1Char('\n')))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(),
+                         qPrintable(line));
+        });
+        QCOMPARE(qt.msgbox(prompt, QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none), Answer::no);
+    }
+
     // The death box carries the name in its title, which reads as given: the
     // box grows to the screen's width at most, and its button stays on it.
     void longnameintitlekeepsthebuttononscreen()

@@ -3,9 +3,29 @@
 #include "core/mods.h"
 #include "windows/pictures.h"
 
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
+
+// The pictures a screen reader reads among a window's texts when the window
+// opens, by window and control: a reader passes over a picture there, so it
+// is told as a text.
+const char* const readpictures[][2] = {
+    {"frmstatus", "pic"},
+};
+
+QAccessibleInterface* picturesastext(const QString& classname, QObject* object)
+{
+    if (classname != QLatin1String("QLabel") || !object || !object->parent())
+        return nullptr;
+    for (const auto& picture : readpictures)
+        if (object->parent()->objectName() == QLatin1String(picture[0])
+            && object->objectName() == QLatin1String(picture[1]))
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
 
 // One row a control. A control name ending in '#' stands for the array
 // "name0", "name1", ...; in the texts, <index> is the element's index and
@@ -22,13 +42,16 @@ struct Row {
 const Row rows[] = {
     {"frmpics", "pic#", "Portrait <index>", "<picture>"},
 
-    {"frmstatus", "pic", "<chicken>'s portrait", "<chicken's picture>"},
+    {"frmstatus", "pic", "<chicken>'s portrait: <chicken's picture>", "<chicken's picture>"},
 
     {"frmfight", "pic0", "<chicken>'s portrait", "<chicken's picture>"},
     {"frmfight", "pic1", "<opponent>'s portrait", "<opponent's picture>"},
     {"frmfight", "bar1", "<chicken>'s turn gauge", "<chicken> acts when the gauge is full"},
     {"frmfight", "bar2", "<opponent>'s turn gauge", "<opponent> strikes when the gauge is full"},
     {"frmfight", "Command2", "Minimise", "Minimise the fight window"},
+    // The line's messages are spoken as they come; its name stays, so a reader
+    // says them once. Its description holds the message it shows.
+    {"frmfight", "txt", "Fight messages", ""},
 
     {"frmtrainer", "scroll1_0", "Att:", "Attack"},
     {"frmtrainer", "scroll1_1", "Def:", "Defense"},
@@ -97,6 +120,7 @@ void name(QWidget* control, const Row& row, int index)
 
 void nameaccessibly(QWidget* window)
 {
+    QAccessible::installFactory(picturesastext); // once: a second install is ignored
     for (const Row& row : rows) {
         if (window->objectName() != QLatin1String(row.window))
             continue;

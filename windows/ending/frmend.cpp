@@ -63,9 +63,14 @@ frmend::frmend()
 
 void frmend::load()
 {
-    Label2->setText(mods.ridezuz.name);
+    // A name too long for the window ends in "…" (the screen reader hears it whole).
+    const int room = width() - 2 * px(120);
+    Label2->setText(Label2->fontMetrics().elidedText(mods.ridezuz.name, Qt::ElideRight, room));
     // Read with the window's other texts when it opens.
-    Label2->setAccessibleName(QStringLiteral("Trophy won by ") + mods.ridezuz.name);
+    const QString won = QStringLiteral("Trophy won by ") + mods.ridezuz.name;
+    Label2->setAccessibleName(won);
+    // A screen reader names the window for what it is; its title stays as it always was.
+    setAccessibleName(QStringLiteral("Zembrolt Tournament: ") + won);
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();
     Label2->adjustSize();

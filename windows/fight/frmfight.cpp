@@ -171,10 +171,11 @@ void frmfight::load()
     tmr2->setInterval((101 - opponent.speed) * 10);
     tmr2->start();
     tmr1->start();
-    if (mods.autofight == 1)
-        autotoggle->setChecked(true);
     nameaccessibly(this);
     message(chicken.name + QStringLiteral(" VS ") + opponent.name);
+    // After the match is announced, so a screen reader hears "Auto on." next.
+    if (mods.autofight == 1)
+        autotoggle->setChecked(true);
 }
 
 void frmfight::showhp()
@@ -258,6 +259,7 @@ void frmfight::auto_click()
     if (decided())
         return;
     mods.autofight = autotoggle->isChecked() ? 1 : 0;
+    news->say(autotoggle->isChecked() ? QStringLiteral("Auto on.") : QStringLiteral("Auto off."));
 }
 
 void frmfight::Command1_click()
@@ -365,6 +367,7 @@ bool frmfight::decided() const
 void frmfight::message(const QString& text)
 {
     txt->setText(text);
+    txt->setAccessibleDescription(text);
     news->say(text);
 }
 
@@ -377,6 +380,7 @@ void frmfight::report(const QString& blow, const QString& result)
                    + QLatin1Char('.');
     if (!result.isEmpty())
         said += QLatin1Char(' ') + result;
+    txt->setAccessibleDescription(txt->text());
     news->say(said);
 }
 

@@ -173,8 +173,9 @@ void frmstatus::showstats()
         QStringLiteral("Hit points: ") + number(r.hp) + QStringLiteral(" of ") + number(r.maxhp),
         QStringLiteral("Money: ") + number(r.money) + QStringLiteral(" dollars"),
         QStringLiteral("Points to spend: ") + number(r.points),
-        QStringLiteral("Weapon bonus: ") + number(r.weaponbonus),
-        QStringLiteral("Armor bonus: ") + number(r.armorbonus),
+        // The bonuses, read with their stats, in two words: not read twice.
+        QStringLiteral("Weapon +") + number(r.weaponbonus),
+        QStringLiteral("Armor +") + number(r.armorbonus),
     };
     for (int row = 0; row < 10; ++row)
         rowlabel(row)->setAccessibleName(spoken[row]);
