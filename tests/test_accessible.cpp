@@ -4,10 +4,12 @@
 
 #include "harness.h"
 
+#include "windows/accessiblepress.h"
 #include "windows/announcer.h"
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
+#include "windows/menuitems.h"
 #include "windows/pictures.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/portraits/portraitbutton.h"
@@ -20,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -78,6 +81,13 @@ class AccessibleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the main window does before the first window shows.
+    void initTestCase()
+    {
+        accessiblemenuitems();
+        accessiblebuttons();
+    }
+
     void init()
     {
         freshgame();
@@ -322,6 +332,23 @@ private slots:
         QTRY_VERIFY(!w.isVisible());
     }
 
+    // The chooser takes its first pick only: a second press or click, even one
+    // made before the first pick had closed it, picks nothing and plays nothing.
+    void firstpickisfinal()
+    {
+        frmpics w;
+        w.show();
+        scripted().events.clear();
+        press(w.pic[1]);
+        press(w.pic[2]);
+        QTRY_VERIFY(!w.isVisible());
+        w.pic[3]->click();
+        w.pic_click(5);
+        QTest::qWait(20);
+        QCOMPARE(mods.ridezuz.portrait, qint16(1));
+        QCOMPARE(scripted().events, QStringList({"cue 0.wav"}));
+    }
+
     // While a top-level menu is locked its items are not enabled for anyone:
     // a screen reader sees them greyed, and neither its press nor a trigger
     // from code runs the command. Opening the menus gives them back, each
@@ -398,6 +425,61 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(mods.ridezuz.portrait, qint16(4));
         QVERIFY(pics.isVisible());
+    }
+
+    // While a modal window is open over a window (a box, the training, a
+    // fight) a screen reader's press on that window's controls and items does
+    // nothing, as a key or a click does nothing there; a press made just before
+    // the modal window opened does nothing either. Once it has closed the same
+    // press works.
+    void blockedwindowstakenopress_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("a menu item") << "frmtitle" << "mnupractice" << "box Are you sure?";
+        QTest::newRow("a status card's +") << "frmstatus" << "cmd1" << "box Increase Status?";
+        QTest::newRow("a portrait") << "frmpics" << "pic3" << "cue 0.wav";
+        QTest::newRow("the fight's Stop") << "frmfight" << "Command1" << "";
+    }
+    void blockedwindowstakenopress()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, done);
+        mods.tournament = Tournament::practice;
+        std::unique_ptr<QWidget> shown = loadwindow(window);
+        QObject* pressed = window == QLatin1String("frmtitle") ? static_cast<QObject*>(menus::item(control))
+                                                                : shown->findChild<QWidget*>(control);
+        QVERIFY(pressed);
+        if (auto* stop = qobject_cast<QWidget*>(pressed))
+            stop->setVisible(true);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        unlockmenus(); // the main window locks them as it loads
+        scripted().events.clear();
+        const qint16 opponenthp = mods.opponent.hp;
+        QDialog modal;
+        for (bool early : {false, true}) {
+            if (early)
+                press(pressed);
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            QVERIFY(QApplication::activeModalWidget() == &modal);
+            if (!early)
+                press(pressed);
+            QTest::qWait(150);
+            QVERIFY2(scripted().events.isEmpty(), qPrintable(scripted().events.join(QLatin1Char(' '))));
+            QCOMPARE(mods.ridezuz.portrait, qint16(4));
+            QCOMPARE(mods.opponent.hp, opponenthp);
+            modal.hide();
+        }
+        scripted().answer(Answer::no);
+        press(pressed);
+        if (done.isEmpty())
+            QTRY_VERIFY(mods.opponent.hp != opponenthp);
+        else
+            QTRY_VERIFY(!scripted().events.isEmpty() && scripted().events.first().startsWith(done));
     }
 
     // Once the match is decided (its pause, and after the window has closed)

@@ -5,6 +5,7 @@
 #include "core/mods.h"
 #include "core/rules.h"
 #include "platform/platform.h"
+#include "windows/accessiblepress.h"
 #include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/menuitems.h"
@@ -41,6 +42,7 @@ frmtitle::frmtitle()
     setCentralWidget(picture);
 
     accessiblemenuitems();
+    accessiblebuttons();
     menuBar()->setNativeMenuBar(false);
     for (QMenu* menu : menus::topmenus())
         menuBar()->addMenu(menu);
