@@ -437,10 +437,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("done");
-        QTest::newRow("a menu item") << "frmtitle" << "mnupractice" << "box Are you sure?";
-        QTest::newRow("a status card's +") << "frmstatus" << "cmd1" << "box Increase Status?";
-        QTest::newRow("a portrait") << "frmpics" << "pic3" << "cue 0.wav";
-        QTest::newRow("the fight's Stop") << "frmfight" << "Command1" << "";
+        QTest::newRow("a menu item") << "frmtitle"
+                                     << "mnupractice"
+                                     << "box Are you sure?";
+        QTest::newRow("a status card's +") << "frmstatus"
+                                           << "cmd1"
+                                           << "box Increase Status?";
+        QTest::newRow("a portrait") << "frmpics"
+                                    << "pic3"
+                                    << "cue 0.wav";
+        QTest::newRow("the fight's Stop") << "frmfight"
+                                          << "Command1"
+                                          << "";
     }
     void blockedwindowstakenopress()
     {
@@ -450,7 +458,7 @@ private slots:
         mods.tournament = Tournament::practice;
         std::unique_ptr<QWidget> shown = loadwindow(window);
         QObject* pressed = window == QLatin1String("frmtitle") ? static_cast<QObject*>(menus::item(control))
-                                                                : shown->findChild<QWidget*>(control);
+                                                               : shown->findChild<QWidget*>(control);
         QVERIFY(pressed);
         if (auto* stop = qobject_cast<QWidget*>(pressed))
             stop->setVisible(true);

@@ -30,8 +30,9 @@ public:
                 said = QString(button()->text()).remove(QLatin1Char('&'));
         } else if (kind == QAccessible::Accelerator) {
             const auto* push = qobject_cast<QPushButton*>(button());
-            said = push && push->isDefault() ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
-                                             : QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+            said = push && push->isDefault()
+                       ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
+                       : QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
         }
         return said.isEmpty() ? QAccessibleWidget::text(kind) : said;
     }
