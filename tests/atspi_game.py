@@ -12,7 +12,7 @@ import time
 
 sys.path.insert(0, sys.path[0])
 from atspi_client import app, enabled, events, find, listen, press, pump, walk  # noqa: E402
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def fail(message):
@@ -32,6 +32,11 @@ def key(title, keys):
             return
         pump(0.1)
     fail("no window '%s'" % title)
+
+
+def typed(title, text):
+    key(title, 'End')
+    subprocess.run(['xdotool', 'type', '--delay', '40', text])
 
 
 def shown(title):
@@ -223,4 +228,27 @@ card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
 if find(card, 'label', 'Tournament wins: 1', 1) is None:
     fail('the match did not count exactly once: %s' % [n.get_name() for n in walk(card)])
 key('Status for: Pip', 'Escape')
+
+# A new chicken: two presses 2 ms apart on two portraits pick the first; the
+# chooser is gone before the second is clicked. The chicken is saved for the
+# script to read its portrait.
+presses_at_once(item['New Game'], 'New Game')
+key('Start a new chicken?', 'Return')
+typed('Name your chicken', 'Zed')
+key('Name your chicken', 'Return')
+key('Is this correct?', 'Return')
+chooser = find(game, 'dialog', 'Click a portrait for your chicken:', 10) or fail('no portrait chooser')
+first = find(chooser, 'push button', 'Portrait 1', 2) or fail('no Portrait 1')
+second = find(chooser, 'push button', 'Portrait 2', 2) or fail('no Portrait 2')
+press(first)
+time.sleep(0.002)
+try:
+    press(second)
+except (AttributeError, RuntimeError, GLib.Error):
+    pass  # the chooser has gone already: a closed window offers no press
+key('Status for: Zed', 'Escape')
+pump(0.5)
+presses_at_once(item['Save Game'], 'Save Game')
+key('Save Ridezuz?', 'Return')
+pump(1)
 print('%d notifications in the fight, %d blows with hit points, %d messages of the line' % (len(said), len(blows), len(lines)))

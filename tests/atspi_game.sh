@@ -28,3 +28,5 @@ printf '%s\r\n' " 1 " " 0 " "Pip" " 50 " " 50 " " 100 " " 100 " " 200 " " 200 " 
 game=$!
 wait_window "Zembrolt! - Version 2.15" 15 >/dev/null || fail "no main window"
 /usr/bin/python3 "$here/atspi_game.py"
+portrait=$(field 11)
+[ "$portrait" = 1 ] || fail "the chooser's second press picked: portrait $portrait"
