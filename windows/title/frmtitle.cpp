@@ -84,7 +84,7 @@ void frmtitle::showmain()
     window->activateWindow();
 }
 
-void frmtitle::connectcommands()
+CommandRows frmtitle::commandrows()
 {
     CommandRows rows = {
         {QStringLiteral("mnusounds"), togglesounds},
@@ -94,7 +94,12 @@ void frmtitle::connectcommands()
                                   convertcommands, tournamentcommands, helpcommands})
         for (CommandRow& row : part())
             rows.push_back(std::move(row));
-    for (const CommandRow& row : rows)
+    return rows;
+}
+
+void frmtitle::connectcommands()
+{
+    for (const CommandRow& row : commandrows())
         connect(menus::item(row.item), &QAction::triggered, this, row.run);
     // Once the switch has flipped, a screen reader hears its new state.
     QAction* sounds = menus::item(QStringLiteral("mnusounds"));
