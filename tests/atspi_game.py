@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, sys.path[0])
-from atspi_client import app, enabled, events, find, listen, press, pump, walk  # noqa: E402
+from atspi_client import app, enabled, events, find, listen, press, pump, slow_reader, stop_reader, walk  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
 
@@ -28,7 +28,11 @@ def key(title, keys):
         if found:
             subprocess.run(['xdotool', 'windowfocus', '--sync', found[0]], capture_output=True)
             time.sleep(0.2)
-            subprocess.run(['xdotool', 'key', '--delay', '60'] + keys.split())
+            # Events (a listening reader's keys among them) are answered
+            # while the keys go in.
+            typing = subprocess.Popen(['xdotool', 'key', '--delay', '60'] + keys.split())
+            while typing.poll() is None:
+                pump(0.02)
             return
         pump(0.1)
     fail("no window '%s'" % title)
@@ -93,6 +97,27 @@ key('Load Ridezuz?', 'Return')
 pump(1)
 if not enabled(item['View Status']):
     fail('View Status is not enabled for the loaded chicken')
+
+# A screen reader that holds every key a while before the game gets it, as
+# Orca does: a menu opened by its access key still takes the keys typed into
+# it (Qt's late copy of the Alt closed the menu Alt+N had opened).
+reader = slow_reader(0.06)
+for trial in range(6):
+    for chosen in ('p', 'Return'):
+        key('Zembrolt! - Version 2.15', 'alt+n ' + chosen)
+        for _ in range(30):
+            if shown('Are you sure?'):
+                break
+            pump(0.1)
+        else:
+            fail('Alt+N then %s did nothing with a reader listening (trial %d)' % (chosen, trial + 1))
+        key('Are you sure?', 'Escape')
+        for _ in range(30):
+            if not shown('Are you sure?'):
+                break
+            pump(0.1)
+stop_reader(reader)
+pump(0.5)
 
 # The status card: every value is there, each one the keyboard can reach.
 presses_at_once(item['View Status'], 'View Status')

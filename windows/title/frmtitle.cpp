@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "windows/accessiblepress.h"
 #include "windows/accessnames.h"
+#include "windows/heldkeys.h"
 #include "windows/look.h"
 #include "windows/menuitems.h"
 #include "windows/pictures.h"
@@ -43,6 +44,7 @@ frmtitle::frmtitle()
 
     accessiblemenuitems();
     accessiblebuttons();
+    deliverheldkeysaspressed();
     menuBar()->setNativeMenuBar(false);
     for (QMenu* menu : menus::topmenus())
         menuBar()->addMenu(menu);
