@@ -9,6 +9,7 @@
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
+#include "windows/heldkeys.h"
 #include "windows/menuitems.h"
 #include "windows/pictures.h"
 #include "windows/portraits/frmpics.h"
@@ -23,8 +24,10 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -625,6 +628,32 @@ private slots:
         QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(accessible(&ending, QStringLiteral("Label2"))->text(QAccessible::Name),
                  QStringLiteral("Trophy won by Kiki"));
+    }
+
+    // With a screen reader listening, Qt posts each key to its window late, as
+    // a copy. The copy of the Alt of Alt+N, pressed before the menu opened,
+    // leaves the menu open; a key pressed in the menu works there.
+    void latekeysgowherepressed()
+    {
+        deliverheldkeysaspressed();
+        frmtitle title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        unlockmenus();
+        QMenu* tournament = menus::item(QStringLiteral("mnutournament"))->menu();
+        title.menuBar()->setActiveAction(tournament->menuAction());
+        QTRY_VERIFY(tournament->isVisible());
+        QCoreApplication::postEvent(title.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::postEvent(title.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_N, Qt::AltModifier));
+        QTest::qWait(50);
+        QVERIFY(tournament->isVisible());
+        scripted().answer(Answer::no, QStringLiteral("Are you sure?"));
+        QCoreApplication::postEvent(tournament->windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p")));
+        QTRY_COMPARE(scripted().events.size(), 1);
+        QVERIFY(scripted().events.first().startsWith(QLatin1String("box Are you sure?")));
     }
 
     // F10 opens the main window's first menu.
