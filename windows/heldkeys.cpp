@@ -40,10 +40,19 @@ protected:
                 QCoreApplication::sendEvent(now, event);
             return true;
         }
-        if (QApplication::activePopupWidget())
-            return true;
         QWidget* widget = widgetof(window);
-        return !widget || blockedbymodal(widget);
+        if (!widget)
+            return false;
+        if (blockedbymodal(widget))
+            return true;
+        if (QApplication::activePopupWidget()) {
+            // Pressed before the menu (or a text box's list of completions)
+            // opened: it is the window's key, not the menu's.
+            QWidget* focus = widget->focusWidget();
+            QCoreApplication::sendEvent(focus ? focus : widget, event);
+            return true;
+        }
+        return false;
     }
 };
 
