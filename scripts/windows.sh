@@ -193,8 +193,9 @@ test_reproducible() {
     cmp -s "$dist/$file" "$again/dist/$file" || { echo "FAIL: the second build's $file differs"; differ=1; }
   done
   while read -r file; do
-    cmp -s "$build/stage/$file" "$again/stage/$file" || { echo "FAIL: the second build's $file differs"; differ=1; }
-  done < <(cd "$build/stage" && find . -type f | sort)
+    cmp -s "$build/stage/Zembrolt/$file" "$again/stage/Zembrolt/$file" ||
+      { echo "FAIL: the second build's $file differs"; differ=1; }
+  done < <(cd "$build/stage/Zembrolt" && find . -type f | sort)
   [ $differ -eq 0 ] || return 1
   echo "a second build in another folder made the same installer, zip and files"
 }

@@ -46,6 +46,7 @@ BrandingText "${NAME} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${FINISHPICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${FINISHPICTURE}"
 
 VIProductVersion "${FILEVERSION}"
 VIFileVersion "${FILEVERSION}"
@@ -78,6 +79,8 @@ VIAddVersionKey /LANG=0 "Comments" "${DESCRIPTION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.settitle
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.settitle
+!insertmacro MUI_UNPAGE_FINISH
 
 ; The languages, each with the texts of the game's own below.
 !insertmacro MUI_LANGUAGE "English"

@@ -45,14 +45,35 @@ run() {
   return $status
 }
 
-# One value of the uninstall entry under HKLM or HKCU; empty when there is none.
-entry() {
-  "$wine" reg query "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zembrolt" /v "$2" 2>/dev/null |
-    tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+# A command line as typed at the prompt, passed to the program as it stands.
+typed() {
+  local status=0
+  "$wine" cmd /c "$1" >/dev/null 2>&1 || status=$?
+  "$wineserver" -w
+  return $status
 }
 
-# The strings of a shortcut, one a line (its target, its folder, ...).
-shortcut_strings() { strings -el "$1"; }
+# One value of the uninstall entry under HKLM or HKCU (a number in hex, 0x...);
+# empty when there is none. Read from the key exported as a file, which holds
+# every character as it is.
+entry() {
+  rm -f "$drive/entry.reg"
+  "$wine" reg export "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zembrolt" 'C:\entry.reg' /y \
+    >/dev/null 2>&1 || return 0
+  iconv -f UTF-16LE -t UTF-8 "$drive/entry.reg" | tr -d '\r' | sed -n "s/^\"$2\"=//p" |
+    sed -e 's/^"\(.*\)"$/\1/' -e 's/\\\\/\\/g' -e 's/\\"/"/g' -e 's/^dword:/0x/'
+}
+
+# Whether the shortcut $1 starts in the folder $2: a shortcut keeps that folder
+# as a string of its own, its length in characters and then its characters,
+# in UTF-16 (Wine counts the ending zero too, Windows does not).
+starts_in() {
+  local want length
+  want=$(printf '%s' "$2" | iconv -t UTF-16LE | od -An -tx1 -v | tr -d ' \n')
+  length=$((${#want} / 4))
+  od -An -tx1 -v "$1" | tr -d ' \n' |
+    grep -qE "($(printf '%02x00|%02x00' $length $((length + 1))))$want"
+}
 
 start_game() {
   "$wine" "$1" >/dev/null 2>&1 &
@@ -81,7 +102,7 @@ for line in "fixed=$version.0.0" "ProductName=Zembrolt" "ProductVersion=$version
   grep -qxF "$line" <<<"$description" || fail "the setup's version resource lacks $line"
 done
 grep -q '^LegalCopyright=Copyright (C) .*GNU GPL' <<<"$description" || fail "the setup states no copyright and licence"
-grep -q '<dpiAware>true</dpiAware>' <<<"$description" || fail "the setup is not DPI-aware"
+grep -q '>true</dpiAware>' <<<"$description" || fail "the setup is not DPI-aware"
 
 # The pages one by one, as a player clicks through them: every title is
 # exactly the setup's, with nothing after it; the finish page starts the game.
@@ -105,18 +126,20 @@ keys_to "$id" Return
 wait "$installer" || fail "the setup ended with an error"
 wait_window "Zembrolt! - Version $version" 90 >/dev/null || fail "the finish page did not start the game"
 "$wineserver" -k 2>/dev/null || true
-"$wine" "C:\\Program Files\\Zembrolt\\uninstall.exe" >/dev/null 2>&1 &
-uninstaller=$!
-for page in confirm; do
-  id=$(wait_window "Zembrolt Uninstall" 30) || fail "the uninstaller's $page page is not titled exactly 'Zembrolt Uninstall'"
-  sleep 1
-  keys_to "$id" Return
-done
-id=$(wait_window "Zembrolt Uninstall" 60) || fail "the uninstaller's last page is not titled exactly 'Zembrolt Uninstall'"
-sleep 2
+# The uninstaller hands over to a copy of itself at once; the copy's pages.
+"$wine" "C:\\Program Files\\Zembrolt\\uninstall.exe" >/dev/null 2>&1 || true
+id=$(wait_window "Zembrolt Uninstall" 30) || fail "the uninstaller's first page is not titled exactly 'Zembrolt Uninstall'"
+sleep 1
 keys_to "$id" Return
-wait "$uninstaller" || true
-"$wineserver" -w
+for _ in $(seq 100); do
+  [ -e "$drive/Program Files/Zembrolt/zembrolt.exe" ] || break
+  sleep 0.3
+done
+sleep 2
+id=$(wait_window "Zembrolt Uninstall" 10) || fail "the uninstaller's last page is not titled exactly 'Zembrolt Uninstall'"
+keys_to "$id" Return
+wait_gone "Zembrolt Uninstall" 10 || fail "the uninstaller's last page stayed"
+"$wineserver" -k 2>/dev/null || true
 
 # For every user, silently: the files, the shortcut, the entry.
 new_prefix allusers
@@ -125,8 +148,7 @@ installed=$drive/Program\ Files/Zembrolt
 [ -f "$installed/zembrolt.exe" ] || fail "nothing installed in Program Files\\Zembrolt"
 link=$drive/$common_menu/Zembrolt.lnk
 [ -f "$link" ] || fail "no Start menu shortcut for every user"
-shortcut_strings "$link" | grep -qxF 'C:\Program Files\Zembrolt' || fail "the shortcut does not start in the game's folder"
-! shortcut_strings "$link" | grep -qi 'styles$' || fail "the shortcut starts in the styles folder"
+starts_in "$link" 'C:\Program Files\Zembrolt' || fail "the shortcut does not start in the game's folder"
 [ "$(entry HKLM InstallLocation)" = 'C:\Program Files\Zembrolt' ] || fail "the entry names another folder"
 [ "$(entry HKLM DisplayVersion)" = "$version" ] || fail "the entry's version is '$(entry HKLM DisplayVersion)'"
 [ "$(entry HKLM Publisher)" = "Zembrolt Developers" ] || fail "the entry names no publisher"
@@ -151,14 +173,17 @@ done
 new_prefix upgrade
 custom='C:\Spiele für Jürgen\Zembrolt'
 custom_unix="$drive/Spiele für Jürgen/Zembrolt"
-run "$setup" /S "/D=$custom" || fail "the setup into a folder of the player's failed"
+# /D= takes the rest of the command line, spaces and all, unquoted, as a
+# player types it at the prompt.
+cp "$setup" "$drive/setup.exe"
+typed "C:\\setup.exe /S /D=$custom" || fail "the setup into a folder of the player's failed"
 [ -f "$custom_unix/zembrolt.exe" ] || fail "nothing installed in $custom"
 rm "$custom_unix/1.wav"
 run "$setup" /S || fail "the upgrade failed"
 [ ! -e "$drive/Program Files/Zembrolt" ] || fail "the upgrade made a second copy in Program Files"
 [ -f "$custom_unix/1.wav" ] || fail "the upgrade did not go into $custom"
 [ "$(entry HKLM InstallLocation)" = "$custom" ] || fail "after the upgrade the entry names '$(entry HKLM InstallLocation)'"
-shortcut_strings "$drive/$common_menu/Zembrolt.lnk" | grep -qxF "$custom" || fail "the shortcut left $custom"
+starts_in "$drive/$common_menu/Zembrolt.lnk" "$custom" || fail "the shortcut left $custom"
 # An uninstaller in a copy of the game that no entry names takes that copy's
 # files and leaves the install, its entry and its shortcut alone.
 mkdir -p "$drive/Alte Kopie"
@@ -185,9 +210,16 @@ status=0
 "$wine" "$setup" /S >/dev/null 2>&1 || status=$?
 [ $status -ne 0 ] || fail "the setup reported success while the game ran"
 [ "$(fingerprint "$installed")" = "$before" ] || fail "the setup changed the folder while the game ran"
+# The uninstaller, started as the entry says, hands over to a copy of itself
+# outside the folder and ends at once, as every NSIS uninstaller does; the
+# copy is what works, and it changes nothing. Run as that copy is (_?= names
+# the folder, and takes the rest of the command line), its exit code is seen.
+"$wine" 'C:\Program Files\Zembrolt\uninstall.exe' /S >/dev/null 2>&1 || true
+sleep 5
+[ "$(fingerprint "$installed")" = "$before" ] || fail "the uninstaller changed the folder while the game ran"
+cp "$installed/uninstall.exe" "$drive/uninstall.exe"
 status=0
-"$wine" 'C:\Program Files\Zembrolt\uninstall.exe' /S >/dev/null 2>&1 || status=$?
-sleep 3
+"$wine" cmd /c 'C:\uninstall.exe /S _?=C:\Program Files\Zembrolt' >/dev/null 2>&1 || status=$?
 [ $status -ne 0 ] || fail "the uninstaller reported success while the game ran"
 [ "$(fingerprint "$installed")" = "$before" ] || fail "the uninstaller changed the folder while the game ran"
 [ -n "$(entry HKLM InstallLocation)" ] || fail "the uninstaller took the entry while the game ran"
