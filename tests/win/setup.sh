@@ -87,6 +87,21 @@ stop_game() {
   game=
 }
 
+# Waits up to 30 s until a file is there, or until it is gone: an uninstaller
+# works on after the program started first has ended.
+until_there() {
+  for _ in $(seq 100); do
+    [ -e "$1" ] && return 0
+    sleep 0.3
+  done
+}
+until_gone() {
+  for _ in $(seq 100); do
+    [ -e "$1" ] || return 0
+    sleep 0.3
+  done
+}
+
 # A fingerprint of a folder: every file with its contents' sum.
 fingerprint() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k 2); }
 
@@ -116,10 +131,7 @@ for page in licence mode folder; do
   keys_to "$id" Return
 done
 id=$(wait_window "Zembrolt Setup" 60) || fail "the finish page has no window titled exactly 'Zembrolt Setup'"
-for _ in $(seq 100); do
-  [ -f "$drive/Program Files/Zembrolt/uninstall.exe" ] && break
-  sleep 0.3
-done
+until_there "$drive/Program Files/Zembrolt/uninstall.exe"
 sleep 2
 id=$(wait_window "Zembrolt Setup" 10) || fail "the finish page has no window titled exactly 'Zembrolt Setup'"
 keys_to "$id" Return
@@ -131,10 +143,7 @@ wait_window "Zembrolt! - Version $version" 90 >/dev/null || fail "the finish pag
 id=$(wait_window "Zembrolt Uninstall" 30) || fail "the uninstaller's first page is not titled exactly 'Zembrolt Uninstall'"
 sleep 1
 keys_to "$id" Return
-for _ in $(seq 100); do
-  [ -e "$drive/Program Files/Zembrolt/zembrolt.exe" ] || break
-  sleep 0.3
-done
+until_gone "$drive/Program Files/Zembrolt/zembrolt.exe"
 sleep 2
 id=$(wait_window "Zembrolt Uninstall" 10) || fail "the uninstaller's last page is not titled exactly 'Zembrolt Uninstall'"
 keys_to "$id" Return
@@ -161,10 +170,7 @@ kilobytes=$(du -sk --apparent-size "$installed" | cut -f1)
 [ -z "$(entry HKCU InstallLocation)" ] || fail "an install for every user wrote the player's own entry"
 # The uninstall string as Windows runs it.
 run "C:\\Program Files\\Zembrolt\\uninstall.exe" /AllUsers /S || fail "the uninstaller failed"
-for _ in $(seq 100); do
-  [ -e "$installed" ] || break
-  sleep 0.2
-done
+until_gone "$installed"
 [ ! -e "$installed" ] || fail "the uninstaller left $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
 [ ! -e "$link" ] || fail "the uninstaller left the shortcut"
 [ -z "$(entry HKLM InstallLocation)" ] || fail "the uninstaller left the entry"
@@ -189,10 +195,7 @@ starts_in "$drive/$common_menu/Zembrolt.lnk" "$custom" || fail "the shortcut lef
 mkdir -p "$drive/Alte Kopie"
 cp -r "$custom_unix" "$drive/Alte Kopie/"
 run 'C:\Alte Kopie\Zembrolt\uninstall.exe' /S || fail "the copy's uninstaller failed"
-for _ in $(seq 100); do
-  [ -e "$drive/Alte Kopie/Zembrolt" ] || break
-  sleep 0.2
-done
+until_gone "$drive/Alte Kopie/Zembrolt"
 [ ! -e "$drive/Alte Kopie/Zembrolt" ] || fail "the copy's uninstaller left its files"
 [ -f "$custom_unix/zembrolt.exe" ] || fail "the copy's uninstaller took the install's files"
 [ "$(entry HKLM InstallLocation)" = "$custom" ] || fail "the copy's uninstaller took the install's entry"
@@ -243,10 +246,7 @@ location=$(entry HKCU InstallLocation)
 quiet=$(entry HKCU QuietUninstallString)
 [ "$quiet" = "\"$location\\uninstall.exe\" /CurrentUser /S" ] || fail "the quiet uninstall string is '$quiet'"
 run "$location\\uninstall.exe" /S || fail "the player's uninstaller failed"
-for _ in $(seq 100); do
-  [ -e "$own" ] || break
-  sleep 0.2
-done
+until_gone "$own"
 [ ! -e "$own" ] || fail "the player's uninstaller left its files"
 [ ! -e "$user_folder/$own_menu/Zembrolt.lnk" ] || fail "the player's uninstaller left the shortcut"
 [ -z "$(entry HKCU InstallLocation)" ] || fail "the player's uninstaller left the entry"
