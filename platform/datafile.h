@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 // A descriptor open for reading on the regular file at path (or the one a link
 // names), or -1. The caller closes it.
 int openregular(const QString& path);
@@ -18,4 +20,9 @@ bool readdatafile(const QString& path, qint64 limit, QByteArray& bytes);
 // A name Windows gives a device in every folder (CON, NUL, COM1, ...), or a path
 // into the device or pipe namespaces: never a file to read or write.
 bool devicename(const QString& path);
+
+// The path as Windows' own file calls take it: absolute, with backslashes, and
+// marked as long (\\?\) so a name of any length within the disk's limits works
+// whatever the system's path limit.
+std::wstring widepath(const QString& path);
 #endif

@@ -14,11 +14,6 @@ namespace {
 
 const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
 
-std::wstring native(const QString& path)
-{
-    return QDir::toNativeSeparators(path).toStdWString();
-}
-
 bool regularfile(HANDLE file)
 {
     BY_HANDLE_FILE_INFORMATION info{};
@@ -40,20 +35,33 @@ bool devicename(const QString& path)
     for (const char* device : devices)
         if (stem == QLatin1String(device))
             return true;
+    // COM0 to COM9, LPT0 to LPT9, and with the superscript digits Windows
+    // takes for digits there too (COM¹, LPT³).
+    const QString digits = QStringLiteral("0123456789\u00b9\u00b2\u00b3");
     return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))
-           && stem[3].isDigit();
+           && digits.contains(stem[3]);
+}
+
+std::wstring widepath(const QString& path)
+{
+    const QString full = QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+    if (full.startsWith(QStringLiteral("\\\\?\\")) || full.startsWith(QStringLiteral("\\\\.\\")))
+        return full.toStdWString();
+    if (full.startsWith(QStringLiteral("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + full.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + full).toStdWString();
 }
 
 int openregular(const QString& path)
 {
     if (path.isEmpty() || devicename(path))
         return -1;
-    const DWORD attributes = GetFileAttributesW(native(path).c_str());
+    const DWORD attributes = GetFileAttributesW(widepath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return -1;
     HANDLE handle =
-        CreateFileW(native(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(widepath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return -1;
     if (!regularfile(handle)) {

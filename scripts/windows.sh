@@ -77,22 +77,30 @@ add_source_entry() {
 
 # Qt base cross-built with the options the game needs; the folder's name holds
 # every version that goes into it, so a new Qt, compiler or recipe builds anew.
-qt_recipe=2
+qt_recipe=3
 qt_prefix() { echo "$cache/qtbase-${qt_version}-mingw-${mingw_version}-r${qt_recipe}"; }
 
+# A complete Qt is only read, and never changes, so it is taken without a
+# lock. Building one is done by one run at a time: that run holds the lock of
+# that Qt alone, another run building the same Qt waits for it and then finds
+# it complete, and the lock goes as soon as the build is done.
 build_qt() {
   local prefix
   prefix=$(qt_prefix)
-  mkdir -p "$cache"
-  # One build at a time: another run waits, then finds the cache filled.
-  exec 8>"$cache/.lock"
-  flock 8
   if [ -f "$prefix/.complete" ]; then
     stamp "Qt from the cache: $prefix"
     return 0
   fi
+  mkdir -p "$cache"
+  exec 8>"$prefix.lock"
+  flock 8
+  if [ -f "$prefix/.complete" ]; then
+    stamp "Qt from the cache, built meanwhile: $prefix"
+    exec 8>&-
+    return 0
+  fi
   add_source_entry
-  local work="$cache/work"
+  local work="$prefix.work"
   rm -rf "$work" "$prefix"
   mkdir -p "$work"
   stamp "fetching qt6-base $qt_version"
@@ -102,9 +110,16 @@ build_qt() {
   (cd "$work" && dpkg-source -x ./*.dsc src >dpkg-source.log 2>&1) || { tail "$work/dpkg-source.log"; return 1; }
   stamp "configuring Qt ($jobs jobs)"
   local started=$SECONDS
-  cmake -S "$work/src" -B "$work/build" -G Ninja \
+  # The same DLLs from the same source wherever they are built: the link's
+  # time is the source package's own date, and no path of this machine is
+  # written into them.
+  local source_date
+  source_date=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+  SOURCE_DATE_EPOCH=$source_date cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/src=qtbase -ffile-prefix-map=$work/build=qtbase" \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work/src=qtbase -ffile-prefix-map=$work/build=qtbase" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
     -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
@@ -112,7 +127,8 @@ build_qt() {
     -DFEATURE_icu=OFF -DFEATURE_system_zlib=OFF >"$work/configure.log" 2>&1 ||
     { tail -40 "$work/configure.log"; return 1; }
   stamp "building Qt"
-  cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; return 1; }
+  SOURCE_DATE_EPOCH=$source_date cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
+    { tail -40 "$work/build.log"; return 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; return 1; }
   # What a shipped game must carry about the Qt it holds: its licences, the
   # licences of what Qt bundles (Debian's copyright file lists them), and where
@@ -129,22 +145,31 @@ It is used under the GNU Lesser General Public License version 3 (LGPL-3.0-only.
 EOT
   stamp "Qt built in $((SECONDS - started)) s"
   touch "$prefix/.complete"
+  exec 8>&-
   rm -rf "$work"
 }
 
 build=$root/build-windows
 dist=$build/dist
 version=$(sed -n 's/^project(zembrolt VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# The same game from the same source, wherever and whenever it is built: every
+# time the linker and strip write, and every file's time in the installer and
+# the zip, is the day of the release.
+release_date=$(sed -n 's/^set(ZEMBROLT_RELEASE_DATE \([0-9-]*\))/\1/p' "$root/CMakeLists.txt")
+SOURCE_DATE_EPOCH=$(date -u -d "$release_date" +%s)
+export SOURCE_DATE_EPOCH
 
+# build_game FOLDER [ON|OFF]: the game, and its tests unless OFF, in FOLDER.
 build_game() {
-  local started=$SECONDS
-  stamp "building the game and its tests ($jobs jobs)"
-  mkdir -p "$build"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  local folder=$1 tests=${2:-ON} started=$SECONDS
+  stamp "building the game in ${folder#"$root"/} (tests $tests, $jobs jobs)"
+  mkdir -p "$folder"
+  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$(qt_prefix)" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DZEMBROLT_DRAWN_PICTURES="$root/build-test/drawn" -DZEMBROLT_TESTS=ON >"$build/configure.log" 2>&1 || { tail -30 "$build/configure.log"; return 1; }
-  cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1 || { grep -B2 -A12 -m3 'error\|FAILED' "$build/build.log"; return 1; }
+    -DZEMBROLT_DRAWN_PICTURES="$root/build-test/drawn" -DZEMBROLT_TESTS="$tests" >"$folder/configure.log" 2>&1 ||
+    { tail -30 "$folder/configure.log"; return 1; }
+  cmake --build "$folder" -j "$jobs" >"$folder/build.log" 2>&1 || { grep -B2 -A12 -m3 'error\|FAILED' "$folder/build.log"; return 1; }
   stamp "game built in $((SECONDS - started)) s"
 }
 
@@ -157,6 +182,24 @@ build_linux_game() {
   cmake --build "$root/build-test" -j "$jobs" --target zembrolt gamedata >/dev/null
 }
 
+# A second build of the same source in another folder, packaged the same way,
+# gives the same installer, zip and files byte for byte.
+test_reproducible() {
+  local again=$build/again
+  build_game "$again" OFF
+  package_game "$again"
+  local file differ=0
+  for file in "zembrolt-$version-setup.exe" "zembrolt-$version-windows.zip"; do
+    cmp -s "$dist/$file" "$again/dist/$file" || { echo "FAIL: the second build's $file differs"; differ=1; }
+  done
+  while read -r file; do
+    cmp -s "$build/stage/Zembrolt/$file" "$again/stage/Zembrolt/$file" ||
+      { echo "FAIL: the second build's $file differs"; differ=1; }
+  done < <(cd "$build/stage/Zembrolt" && find . -type f | sort)
+  [ $differ -eq 0 ] || return 1
+  echo "a second build in another folder made the same installer, zip and files"
+}
+
 test_game() {
   local started=$SECONDS
   # The prefix is made once before the tests, which then share it.
@@ -166,28 +209,39 @@ test_game() {
   (cd "$build" && ctest --output-on-failure -j "$jobs")
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   unset WINEPREFIX
+  stamp "the installer and the uninstaller under Wine and Xvfb"
+  bash "$root/tests/win/setup.sh" "$dist/zembrolt-$version-setup.exe" "$build/tests/describe.exe" "$version"
   stamp "the installed game under Wine and Xvfb"
   bash "$root/tests/win/installed.sh" "$dist/zembrolt-$version-setup.exe" "$root/build-test/zembrolt" \
     "$build/artefacts"
+  stamp "another run while this one tests"
+  # A run that finds its Qt complete goes on at once, whatever another run is doing.
+  timeout 120 bash "$root/scripts/windows.sh" --qt >/dev/null ||
+    { echo "FAIL: another run waited for the cached Qt"; return 1; }
+  stamp "a second build"
+  test_reproducible
   stamp "tests under Wine took $((SECONDS - started)) s"
 }
 
-# The game folder staged from the build, then the installer and the zip made
-# from it; both lists of the installer come from the staged folder itself.
+# package_game FOLDER: the game folder staged from the build in FOLDER, then
+# the installer and the zip made from it in FOLDER/dist; both lists of the
+# installer come from the staged folder itself.
 package_game() {
-  local stage lists
-  stage=$build/stage/Zembrolt
-  lists=$build/stage
-  rm -rf "$build/stage" "$dist"
-  mkdir -p "$dist"
-  cmake --install "$build" --prefix "$stage" >/dev/null
+  local folder=$1 stage lists out
+  stage=$folder/stage/Zembrolt
+  lists=$folder/stage
+  out=$folder/dist
+  rm -rf "$folder/stage" "$out"
+  mkdir -p "$out"
+  cmake --install "$folder" --prefix "$stage" >/dev/null
   # The compiler's runtime and Qt come with their symbols; a player needs none.
   find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec ${triple}-strip --strip-unneeded {} +
+  find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
   (
     cd "$stage"
-    find . -type d | sort | sed 's|^\./\?||' | while read -r folder; do
-      printf 'SetOutPath "$INSTDIR%s"\n' "${folder:+\\${folder//\//\\}}"
-      find "./$folder" -maxdepth 1 -type f | sort | while read -r file; do
+    find . -type d | sort | sed 's|^\./\?||' | while read -r subfolder; do
+      printf 'SetOutPath "$INSTDIR%s"\n' "${subfolder:+\\${subfolder//\//\\}}"
+      find "./$subfolder" -maxdepth 1 -type f | sort | while read -r file; do
         printf 'File "%s"\n' "$stage/${file#./}"
       done
     done >"$lists/files.nsh"
@@ -195,11 +249,12 @@ package_game() {
     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^\(.*\)$|RMDir "$INSTDIR\\\1"|' \
       >>"$lists/unfiles.nsh"
   )
-  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$root/packaging/win/zembrolt.ico" \
-    -DFILES="$lists/files.nsh" -DUNFILES="$lists/unfiles.nsh" -DOUTFILE="$dist/zembrolt-$version-setup.exe" \
+  makensis -V2 -DSETTINGS="$folder/installer.nsh" -DSTAGE="$stage" \
+    -DFILES="$lists/files.nsh" -DUNFILES="$lists/unfiles.nsh" -DOUTFILE="$out/zembrolt-$version-setup.exe" \
     "$root/packaging/win/zembrolt.nsi"
-  (cd "$build/stage" && zip -q -r -X "$dist/zembrolt-$version-windows.zip" Zembrolt)
-  stamp "made $(cd "$dist" && ls)"
+  # In one order whatever order the folder lists its files in.
+  (cd "$folder/stage" && find Zembrolt | LC_ALL=C sort | zip -q -X -D -@ "$out/zembrolt-$version-windows.zip")
+  stamp "made $(cd "$out" && ls)"
 }
 
 # The Linux build's own packages first (its Qt's host tools build the Windows
@@ -211,7 +266,7 @@ mingw_version=$(version_of g++-mingw-w64-x86-64-posix)
 build_qt
 [ "$mode" = --qt ] && exit 0
 build_linux_game
-build_game
-package_game
+build_game "$build"
+package_game "$build"
 [ "$mode" = --build ] && exit 0
 test_game

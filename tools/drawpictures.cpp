@@ -3,12 +3,15 @@
 // at twice, three and four times its own size, as "<name>@2x.png" and so on,
 // and the program's icon at the sizes a desktop asks a window for, as
 // "icon-<size>.png". The pictures are drawn exactly as the game drew them on
-// screen itself, so they look the same pixel for pixel.
+// screen itself, so they look the same pixel for pixel. It also draws the
+// Windows installer's side picture, "setup-finish.bmp", from the icon and the
+// trophy.
 //   drawpictures <data folder> <output folder>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -33,6 +36,33 @@ QImage draw(QSvgRenderer& renderer, QSize size, int scale)
 bool save(const QImage& image, const QString& file)
 {
     if (image.save(file, "PNG"))
+        return true;
+    std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+// The side of the installer's finish page, at the size the page gives it
+// (164 by 314 pixels), as a Windows bitmap without transparency: the game's
+// icon and its trophy on the title's dark red.
+bool drawsetuppicture(const QDir& data, const QString& file)
+{
+    QSvgRenderer icon(data.filePath(QStringLiteral("icon.svg")));
+    QSvgRenderer trophy(data.filePath(QStringLiteral("trophy.svg")));
+    if (!icon.isValid() || !trophy.isValid()) {
+        std::fprintf(stderr, "drawpictures: the installer's picture needs icon.svg and trophy.svg\n");
+        return false;
+    }
+    QImage image(164, 314, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient back(0, 0, 0, image.height());
+    back.setColorAt(0, QColor(0x5a, 0x0a, 0x0a));
+    back.setColorAt(1, QColor(0x3a, 0x14, 0x06));
+    painter.fillRect(image.rect(), back);
+    painter.setRenderHint(QPainter::Antialiasing);
+    icon.render(&painter, QRectF(14, 28, 136, 136));
+    trophy.render(&painter, QRectF(50, 196, 64, 64));
+    painter.end();
+    if (image.convertToFormat(QImage::Format_RGB888).save(file, "BMP"))
         return true;
     std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(file));
     return false;
@@ -73,5 +103,6 @@ int main(int argc, char* argv[])
                      && ok;
         }
     }
+    ok = drawsetuppicture(data, output.filePath(QStringLiteral("setup-finish.bmp"))) && ok;
     return ok ? 0 : 1;
 }

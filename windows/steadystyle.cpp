@@ -55,6 +55,17 @@ void SteadyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 void SteadyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
+    // A button lower than its style's margins and a line of its caption (the
+    // status card's OK under Windows' own styles) has its caption drawn across
+    // its whole height, centred as before, not cut down to the margins.
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_PushButtonLabel && button && widget && option->rect.height() < option->fontMetrics.height()) {
+        QStyleOptionButton whole = *button;
+        whole.rect.setTop(widget->rect().top());
+        whole.rect.setBottom(widget->rect().bottom());
+        steadily(&whole, [&] { QProxyStyle::drawControl(element, &whole, painter, widget); });
+        return;
+    }
     steadily(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
 }
 

@@ -11,7 +11,8 @@ endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${game_files} DESTINATION .)
-install(DIRECTORY ${drawn}/ DESTINATION .)
+# The installer's own picture stays out of the game folder.
+install(DIRECTORY ${drawn}/ DESTINATION . PATTERN setup-finish.bmp EXCLUDE)
 
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/qtbase/ DESTINATION licenses/qtbase)
@@ -19,3 +20,6 @@ install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/qtbase/ DESTINATION licenses/qt
 # exception; winpthreads: MIT-style), as Debian's packages state it.
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/mingw-w64 RENAME gcc-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licenses/mingw-w64 RENAME mingw-w64.txt)
+
+# What the installer says about the game (packaging/win/zembrolt.nsi).
+configure_file(packaging/win/installer.nsh.in installer.nsh @ONLY)

@@ -87,18 +87,44 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("ridezuz.dat"));
-        QVERIFY(writefile(path + QStringLiteral(".zembrolt-saving"), "half a chick"));
-        const QStringList own = {QStringLiteral("ridezuz.dat.backup"), QStringLiteral("ridezuz.dat.251224"),
-                                 QStringLiteral("ridezuz.dat.zembrolt")};
+        QVERIFY(writefile(folder.filePath(QStringLiteral(".zembrolt-save-00000000deadbeef.part")), "half a chick"));
+        QVERIFY(writefile(folder.filePath(QStringLiteral(".zembrolt-save-0123456789abcdef.part")), "half a chick"));
+        const QStringList own = {QStringLiteral("ridezuz.dat.backup"), QStringLiteral("ridezuz.dat.zembrolt-saving"),
+                                 QStringLiteral(".zembrolt-save-mine.part"),
+                                 QStringLiteral(".zembrolt-save-00000000deadbeef.part.txt")};
         for (const QString& name : own)
             QVERIFY(writefile(folder.filePath(name), "mine"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral(".zembrolt-save-1111111111111111.part")));
         QVERIFY(replacefile(path, "whole\r\n"));
         QCOMPARE(contents(path), QByteArray("whole\r\n"));
-        QStringList expected = own + QStringList{QStringLiteral("ridezuz.dat")};
+        QStringList expected =
+            own + QStringList{QStringLiteral("ridezuz.dat"), QStringLiteral(".zembrolt-save-1111111111111111.part")};
         expected.sort(Qt::CaseInsensitive);
         QStringList found = entries(folder);
         found.sort(Qt::CaseInsensitive);
         QCOMPARE(found, expected);
+    }
+
+    // A name as long as the disk allows is saved and read like any other: the
+    // new file's name beside it does not grow with it.
+    void longnames_data()
+    {
+        QTest::addColumn<int>("length");
+        for (const int length : {200, 240, 250, 255})
+            QTest::newRow(qPrintable(QString::number(length))) << length;
+    }
+    void longnames()
+    {
+        QFETCH(int, length);
+        QTemporaryDir folder;
+        const QString name = QString(length - 4, u'k') + QStringLiteral(".dat");
+        const QString path = folder.filePath(name);
+        QVERIFY(replacefile(path, "first\r\n"));
+        QVERIFY(replacefile(path, "second\r\n"));
+        QCOMPARE(entries(folder), QStringList{name});
+        QFile file;
+        QVERIFY(openregularfile(path, file));
+        QCOMPARE(file.readAll(), QByteArray("second\r\n"));
     }
 
     // A save that cannot be put in place is the save error; the old file stays
@@ -130,6 +156,9 @@ private slots:
         QTest::newRow("nul in lower case") << QStringLiteral("nul");
         QTest::newRow("COM1") << QStringLiteral("COM1");
         QTest::newRow("LPT1 with an extension") << QStringLiteral("LPT1.dat");
+        QTest::newRow("COM with a superscript one") << QStringLiteral("COM\u00b9");
+        QTest::newRow("com with a superscript two") << QStringLiteral("com\u00b2");
+        QTest::newRow("LPT with a superscript three and an extension") << QStringLiteral("LPT\u00b3.dat");
         QTest::newRow("con.dat") << QStringLiteral("con.dat");
         QTest::newRow("AUX with a colon") << QStringLiteral("AUX:");
         QTest::newRow("CONIN$") << QStringLiteral("CONIN$");
