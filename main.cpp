@@ -27,7 +27,9 @@ void describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("zembrolt"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBROLT_VERSION));
-    parser.setApplicationDescription(QStringLiteral("Raise a fighting chicken and take it up the tournament ladder."));
+    //: The first line of "zembrolt --help".
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Raise a fighting chicken and take it up the tournament ladder."));
     parser.addHelpOption();
     parser.addVersionOption();
 }

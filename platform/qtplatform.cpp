@@ -35,7 +35,8 @@ quint64 splitmix(quint64& state)
     return z ^ (z >> 31);
 }
 
-const char* filefilter = "Chicken files (*.dat);;All files (*)";
+//: The file types of Export Game's and Import Game's file dialogs; keep each pattern in brackets and the ";;".
+const char* filefilter = QT_TRANSLATE_NOOP("platform", "Chicken files (*.dat);;All files (*)");
 
 // The lines a paragraph takes at the given width, broken between words where it
 // can and anywhere in a word too long for a line.
@@ -127,7 +128,8 @@ namespace {
 // A file choice kept above the game's topmost windows, so it never opens behind them.
 QString choosefile(QFileDialog::AcceptMode mode, const QString& title, const QString& filename)
 {
-    QFileDialog dialog(nullptr, title, QDir(mediafolder()).filePath(filename), QString::fromLatin1(filefilter));
+    QFileDialog dialog(nullptr, title, QDir(mediafolder()).filePath(filename),
+                       QCoreApplication::translate("platform", filefilter));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);

@@ -9,6 +9,7 @@
 #include "windows/title/frmtitle.h"
 #include "windows/trainer/frmtrainer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -23,17 +24,22 @@ void howtoplay()
     // A missing page leaves nothing to open. Only a regular file is offered to
     // the browser: a pipe or a device in the page's place would hold it up.
     if (mods.gamepath.isEmpty() || !QFileInfo(mods.gamepath).isFile() || !platform().opendocument(mods.gamepath))
-        tell(QStringLiteral("Unable to run the command, either the file was not found or your probably "
-                            "using WindowsNT"),
+        //: A box when the help page could not be opened. "your probably" is the game's own typo; translate it
+        //: correctly spelt, and keep the joke about an old Windows.
+        tell(QCoreApplication::translate("help", "Unable to run the command, either the file was not found or your "
+                                                 "probably using WindowsNT"),
              QString());
 }
 
 void about()
 {
     playopen();
-    tell(QStringLiteral("Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, "
-                        "and find updates and other games at https://www.example.org/zembrolt."),
-         QStringLiteral("About Zembrolt:"));
+    //: The About box; keep the name, the address and the web address as they are.
+    tell(QCoreApplication::translate("help", "Zembrolt was designed by Quennick Rudeziravuz; write to "
+                                             "quennick@example.org, and find updates and other games at "
+                                             "https://www.example.org/zembrolt."),
+         //: The About box's title.
+         QCoreApplication::translate("help", "About Zembrolt:"));
     frmquennick splash;
     QObject::connect(&splash, &frmquennick::over, &frmtitle::showmain);
     if (splash.loadedok())
@@ -44,8 +50,12 @@ void about()
 void usetrainer()
 {
     const QString answer = platform().inputbox(
-        QStringLiteral("So you want to use the trainer?  Enter the passcode first:"), QStringLiteral("Enter Passcode"),
-        QStringLiteral("I dunno what my passcode is!  I didn't beat zembrolt yet!"));
+        //: The input box of Help > Use Trainer; the passcode itself never changes with the language.
+        QCoreApplication::translate("help", "So you want to use the trainer?  Enter the passcode first:"),
+        //: The title of that input box.
+        QCoreApplication::translate("help", "Enter Passcode"),
+        //: The text already typed in that input box, which the player replaces with the passcode.
+        QCoreApplication::translate("help", "I dunno what my passcode is!  I didn't beat zembrolt yet!"));
     if (answer != passcode())
         return;
     frmtrainer trainer;
