@@ -216,12 +216,16 @@ QString QtPlatform::datafolder()
     // (bin/../share/games/zembrolt), so a prefix chosen at install time, a staged
     // or a moved tree all work; a build folder has the data beside the program.
     // Looked up once: the game asks before every cue.
-    if (!datafound.isEmpty())
-        return datafound;
+    if (datafound.isEmpty())
+        datafound = programdatafolder();
+    return datafound;
+}
+
+QString programdatafolder()
+{
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
-    datafound = QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : program.path();
-    return datafound;
+    return QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : program.path();
 }
 
 QString QtPlatform::earlierdatafolder()

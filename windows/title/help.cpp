@@ -11,8 +11,25 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
+
+// The help page in the game's language when the game folder has one
+// (translations/readme_<code>.htm: "de" for German, "pt_BR" for Brazilian
+// Portuguese), else the English page, readme.htm.
+QString helppage(const QString& folder)
+{
+    for (const QString& language : QLocale().uiLanguages()) {
+        // "pt-Latn-BR", then "pt-Latn", then "pt".
+        for (QStringList parts = language.split(QLatin1Char('-')); !parts.isEmpty(); parts.removeLast()) {
+            const QString page = QStringLiteral("translations/readme_%1.htm").arg(parts.join(QLatin1Char('_')));
+            if (QFileInfo::exists(folder + page))
+                return page;
+        }
+    }
+    return QStringLiteral("readme.htm");
+}
 
 // The help page opens in the desktop's program for it; the main window makes way.
 void howtoplay()
@@ -20,7 +37,7 @@ void howtoplay()
     if (frmtitle* main = frmtitle::current())
         main->showMinimized();
     apppath();
-    mods.gamepath = shortpath(mods.gamepath + QStringLiteral("readme.htm"));
+    mods.gamepath = shortpath(mods.gamepath + helppage(mods.gamepath));
     // A missing page leaves nothing to open. Only a regular file is offered to
     // the browser: a pipe or a device in the page's place would hold it up.
     if (mods.gamepath.isEmpty() || !QFileInfo(mods.gamepath).isFile() || !platform().opendocument(mods.gamepath))
