@@ -6,187 +6,187 @@
     <message>
         <source>Portrait &lt;index&gt;</source>
         <extracomment>What a screen reader says of a control, then its description. Keep every &lt;...&gt; as it is: the game puts in &lt;index&gt; a number, &lt;picture&gt; what a portrait shows, &lt;chicken&gt; and &lt;opponent&gt; the fighters&apos; names, &lt;chicken&apos;s picture&gt; and &lt;opponent&apos;s picture&gt; what their portraits show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porträt &lt;index&gt;</translation>
     </message>
     <message>
         <source>&lt;picture&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;picture&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt;&apos;s portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt von &lt;chicken&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&apos;s picture&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;chicken&apos;s picture&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&gt;&apos;s portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt von &lt;opponent&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&apos;s picture&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;opponent&apos;s picture&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt;&apos;s turn gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuganzeige von &lt;chicken&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt; acts when the gauge is full</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;chicken&gt; ist am Zug, wenn die Anzeige voll ist</translation>
     </message>
     <message>
         <source>&lt;opponent&gt;&apos;s turn gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuganzeige von &lt;opponent&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&gt; strikes when the gauge is full</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;opponent&gt; schlägt zu, wenn die Anzeige voll ist</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Minimise the fight window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kampffenster minimieren</translation>
     </message>
     <message>
         <source>Att:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ang:</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriff</translation>
     </message>
     <message>
         <source>Def:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver:</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung</translation>
     </message>
     <message>
         <source>Dex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp:</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Beh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geh:</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehorsam</translation>
     </message>
     <message>
         <source>Pnt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pkt:</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Win:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg:</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Siege</translation>
     </message>
     <message>
         <source>$$$:</source>
-        <translation type="unfinished"></translation>
+        <translation>$$$:</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>LP:</translation>
     </message>
     <message>
         <source>Hit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebenspunkte</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message>
         <source>Maximum hit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Lebenspunkte</translation>
     </message>
     <message>
         <source>Pic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Wpn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waf:</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffe</translation>
     </message>
     <message>
         <source>Arm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüs:</translation>
     </message>
     <message>
         <source>Armor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstung</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>The chicken&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Huhns</translation>
     </message>
     <message>
         <source>Training progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsfortschritt</translation>
     </message>
     <message>
         <source>Your chicken is being trained</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn wird trainiert</translation>
     </message>
     <message>
         <source>(Training Ridezuz)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ridezuz trainiert)</translation>
     </message>
     <message>
         <source>Trophy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokal</translation>
     </message>
     <message>
         <source>The trophy of the Zembrolt Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pokal des Zembrolt-Turniers</translation>
     </message>
     <message>
         <source>Zembrolt title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbild von Zembrolt</translation>
     </message>
     <message>
         <source>Zembrolt splash picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild von Zembrolt</translation>
     </message>
     <message>
         <source>Zembrolt emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Wappen von Zembrolt</translation>
     </message>
 </context>
 <context>
@@ -194,32 +194,32 @@
     <message>
         <source>%1 does %2 point(s) of damage!</source>
         <extracomment>A blow on the fight&apos;s message line (about 121 x 49 pixels, wrapped): %1 the striker&apos;s name, %2 the damage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 macht %2 Punkt(e) Schaden!</translation>
     </message>
     <message>
         <source>%1 whacks %2 for %3 point(s)!</source>
         <extracomment>A blow on the fight&apos;s message line: %1 the striker&apos;s name, %2 the struck one&apos;s, %3 the damage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 haut %2 %3 Punkt(e) weg!</translation>
     </message>
     <message>
         <source>%1 attacks for %2 damage!</source>
         <extracomment>A blow on the fight&apos;s message line: %1 the striker&apos;s name, %2 the damage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 greift an: %2 Schaden!</translation>
     </message>
     <message>
         <source>%1&apos;s attack has been deflected.</source>
         <extracomment>A blow that missed, on the fight&apos;s message line: %1 the striker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Angriff von %1 wurde abgewehrt.</translation>
     </message>
     <message>
         <source>%1 does no damage.</source>
         <extracomment>A blow that missed, on the fight&apos;s message line: %1 the striker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richtet keinen Schaden an.</translation>
     </message>
     <message>
         <source>%1 misses.</source>
         <extracomment>A blow that missed, on the fight&apos;s message line: %1 the striker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geht daneben.</translation>
     </message>
 </context>
 <context>
@@ -227,31 +227,31 @@
     <message>
         <source>You have %1 available to convert to cash, how many do you wish to convert?</source>
         <extracomment>The input box of Train &gt; Convert Points: %1 the upgrade points the chicken has (a point is ten dollars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 Punkte, die du in Geld umtauschen kannst. Wie viele willst du umtauschen?</translation>
     </message>
     <message>
         <source>Enter # of points to convert to cash:</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Punkte, die zu Geld werden:</translation>
     </message>
     <message>
         <source>You have entered too many points!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast zu viele Punkte eingegeben!</translation>
     </message>
     <message>
         <source>Too many points</source>
         <extracomment>The title of that error box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Punkte</translation>
     </message>
     <message>
         <source>Are you sure you want to convert %1 points into %2 dollars?</source>
         <extracomment>A yes/no box: %1 the points as the player typed them (&quot;2.5&quot;), %2 the dollars they bring.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich %1 Punkte in %2 Dollar umtauschen?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
 </context>
 <context>
@@ -259,46 +259,46 @@
     <message>
         <source>Export Ridezuz</source>
         <extracomment>The title of Export Game&apos;s file dialog. &quot;Ridezuz&quot; is the game&apos;s own word for the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz exportieren</translation>
     </message>
     <message>
         <source>Import Ridezuz</source>
         <extracomment>The title of Import Game&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz importieren</translation>
     </message>
     <message>
         <source>Are you sure you want to save your chicken?</source>
         <extracomment>The yes/no boxes of the Game menu&apos;s file commands, then their titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du dein Huhn wirklich speichern?</translation>
     </message>
     <message>
         <source>Save Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz speichern?</translation>
     </message>
     <message>
         <source>Are you sure you want to load your chicken?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du dein Huhn wirklich laden?</translation>
     </message>
     <message>
         <source>Load Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz laden?</translation>
     </message>
     <message>
         <source>About to export your chicken to a disk.  Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn wird gleich auf eine Diskette exportiert.  Weiter?</translation>
     </message>
     <message>
         <source>Export Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz exportieren?</translation>
     </message>
     <message>
         <source>About to import a chicken from disk A:\.  Continue?</source>
         <extracomment>The yes/no box of Import Game. Keep &quot;A:&quot; as it is: the game&apos;s old floppy drive (a file dialog follows).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gleich wird ein Huhn von Laufwerk A:\ importiert.  Weiter?</translation>
     </message>
     <message>
         <source>Import Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz importieren?</translation>
     </message>
 </context>
 <context>
@@ -306,22 +306,22 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch!  Du hast dich als würdig erwiesen und den Pokal des Zembrolt-Turniers gewonnen!</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
         <extracomment>In red in the ending window (room: 265 pixels): %1 the trainer&apos;s passcode, which never changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Passcode:  %1</translation>
     </message>
     <message>
         <source>&amp;Cool</source>
         <extracomment>The button that closes the ending window (49 x 21 pixels); &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cool</translation>
     </message>
     <message>
         <source>Trophy won by %1</source>
         <extracomment>What a screen reader says of the name under the trophy: %1 the chicken&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokal gewonnen von %1</translation>
     </message>
 </context>
 <context>
@@ -329,92 +329,92 @@
     <message>
         <source>Name: %1</source>
         <extracomment>A fighter&apos;s name in the fight window, under its portrait (about 180 pixels; a long name is cut with &quot;…&quot;): %1 the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name: %1</translation>
     </message>
     <message>
         <source>Ridezuz Portrait</source>
         <extracomment>The tool tip of a fighter&apos;s portrait. &quot;Ridezuz&quot; is the game&apos;s own word for a fighting chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Porträt</translation>
     </message>
     <message>
         <source>HP:   %1</source>
         <extracomment>A fighter&apos;s hit points under its portrait (bold, left of the turn gauge&apos;s 97 pixels): %1 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP:   %1</translation>
     </message>
     <message>
         <source>FIGHT!</source>
         <extracomment>The fight window&apos;s title (the window has no frame: the title is what a task bar or a screen reader shows).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KAMPF!</translation>
     </message>
     <message>
         <source>HP:</source>
         <extracomment>Shown only for a moment, until the fighter&apos;s hit points fill it in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP:</translation>
     </message>
     <message>
         <source>Name:</source>
         <extracomment>Shown only for a moment, until the fighter&apos;s name fills it in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Actions:</source>
         <extracomment>The heading left of the fight&apos;s buttons (room: 64 pixels, in bold 8-point type).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen:</translation>
     </message>
     <message>
         <source>&amp;Kick</source>
         <extracomment>A fight button: 49 x 17 pixels, so keep it short; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tritt</translation>
     </message>
     <message>
         <source>&amp;Peck</source>
         <extracomment>A fight button (only once the chicken has learnt Pecking): 49 x 17 pixels; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Picken</translation>
     </message>
     <message>
         <source>&amp;Combo</source>
         <extracomment>A fight button (only once the chicken has learnt Combos): 49 x 17 pixels, so keep it short (&quot;Kombo&quot;); &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kombo</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <extracomment>The fight button that ends a practice bout: 49 x 17 pixels; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
         <extracomment>The fight&apos;s toggle that lets the chicken choose its blows: 49 x 17 pixels; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auto</translation>
     </message>
     <message>
         <source>%1 VS %2</source>
         <extracomment>The fight&apos;s first message: %1 the player&apos;s chicken, %2 its opponent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 GEGEN %2</translation>
     </message>
     <message>
         <source>%1 refuses to fight.</source>
         <extracomment>The fight&apos;s message line (about 121 x 49 pixels): %1 the player&apos;s chicken, which disobeys this turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 will nicht kämpfen.</translation>
     </message>
     <message>
         <source>%1 refused to fight.</source>
         <extracomment>The fight&apos;s message line: %1 the opponent, which lets its turn pass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wollte nicht kämpfen.</translation>
     </message>
     <message>
         <source>%1 wins the match!</source>
         <extracomment>The fight&apos;s message line at the end of a match: %1 the winner&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt den Kampf!</translation>
     </message>
     <message>
         <source>%1 HP %2, %3 HP %4.</source>
         <extracomment>Spoken by a screen reader after each blow: %1 the player&apos;s chicken, %2 its hit points, %3 the opponent, %4 the opponent&apos;s hit points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 LP %2, %3 LP %4.</translation>
     </message>
     <message>
         <source>Your turn: %1.</source>
         <extracomment>Spoken by a screen reader when the player&apos;s chicken may act: %1 the buttons it may press, &quot;Kick, Peck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du bist dran: %1.</translation>
     </message>
 </context>
 <context>
@@ -422,7 +422,7 @@
     <message>
         <source>Click a portrait for your chicken:</source>
         <extracomment>The title of the portrait chooser (275 pixels wide), shown after New Game has named the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicke ein Porträt für dein Huhn an:</translation>
     </message>
 </context>
 <context>
@@ -430,12 +430,12 @@
     <message>
         <source>Training</source>
         <extracomment>The title of the frameless window that runs while the chicken trains (a task bar or screen reader shows it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Training</translation>
     </message>
     <message>
         <source>(Training Ridezuz)</source>
         <extracomment>Blinks under the training&apos;s progress bar, bold 12-point red, centred in 297 pixels. &quot;Ridezuz&quot; is the game&apos;s own word for the player&apos;s chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Ridezuz trainiert)</translation>
     </message>
 </context>
 <context>
@@ -443,17 +443,17 @@
     <message>
         <source>FINAL Version 2.1.5 - 7/1/2000</source>
         <extracomment>On the splash under the game&apos;s name, 8-point type (room: about 240 pixels); the date is 1 July 2000.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ENDFASSUNG Version 2.1.5 - 1.7.2000</translation>
     </message>
     <message>
         <source>Zembrolt is currently loaded, you may not open it again.</source>
         <extracomment>A box when the game is started while another copy of it runs; this copy then ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt läuft schon, du kannst es nicht noch einmal öffnen.</translation>
     </message>
     <message>
         <source>Already Loaded</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läuft schon</translation>
     </message>
 </context>
 <context>
@@ -461,202 +461,202 @@
     <message>
         <source>Attack</source>
         <extracomment>The tool tips of the status card&apos;s values. &quot;Ridezuz&quot; is the game&apos;s own word for the fighting chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angriff</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung</translation>
     </message>
     <message>
         <source>Ridezuz Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Tempo</translation>
     </message>
     <message>
         <source>Tournament Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Turniersiege</translation>
     </message>
     <message>
         <source>Ridezuz Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Gehorsam</translation>
     </message>
     <message>
         <source>Ridezuz Hit Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Lebenspunkte</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Weapon Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffenbonus</translation>
     </message>
     <message>
         <source>Armor Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstungsbonus</translation>
     </message>
     <message>
         <source>attack</source>
         <extracomment>A stat in what a screen reader says of a &quot;+&quot; button (&quot;Increase attack, now 5&quot;) and after an upgrade, where its first letter is made a capital (&quot;Attack now 6, points left 2.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angriff</translation>
     </message>
     <message>
         <source>defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Ridezuz Portrait</source>
         <extracomment>The tool tip of the chicken&apos;s portrait on its status card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Porträt</translation>
     </message>
     <message>
         <source>Cheater!</source>
         <extracomment>Shown in red on the status card of a chicken edited in the trainer; room: 65 x 17 pixels, bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mogler!</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The tool tips of the status card&apos;s OK and its three &quot;+&quot; buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Upgrade Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriff steigern</translation>
     </message>
     <message>
         <source>Upgrade Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung steigern</translation>
     </message>
     <message>
         <source>Upgrade Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo steigern</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that closes the status card (137 x 13 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Status for: %1</source>
         <extracomment>The status card&apos;s title: %1 the chicken&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status von: %1</translation>
     </message>
     <message>
         <source>A: %1</source>
         <extracomment>The status card&apos;s attack (bold 10-point; room with &quot;100&quot;: 35 pixels, so keep one letter): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A: %1</translation>
     </message>
     <message>
         <source>D: %1</source>
         <extracomment>The status card&apos;s defense (room with &quot;100&quot;: 35 pixels, so keep one letter): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V: %1</translation>
     </message>
     <message>
         <source>S: %1</source>
         <extracomment>The status card&apos;s speed (room with &quot;100&quot;: 71 pixels): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T: %1</translation>
     </message>
     <message>
         <source>Win(s): %1</source>
         <extracomment>The status card&apos;s tournament wins (room with &quot;999&quot;: 142 pixels): %1 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sieg(e): %1</translation>
     </message>
     <message>
         <source>B: %1</source>
         <extracomment>The status card&apos;s behavior, the chance the chicken obeys (room: 142 pixels): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>G: %1</translation>
     </message>
     <message>
         <source>HP: %1 / %2</source>
         <extracomment>The status card&apos;s hit points (room: 142 pixels): %1 the hit points, %2 the most it can have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP: %1 / %2</translation>
     </message>
     <message>
         <source>Point(s): %1</source>
         <extracomment>The status card&apos;s upgrade points to spend (room: 142 pixels): %1 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkt(e): %1</translation>
     </message>
     <message>
         <source>Attack: %1, weapon bonus %2</source>
         <extracomment>What a screen reader says of a status card value: %1 the attack, %2 the weapon&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angriff: %1, Waffenbonus %2</translation>
     </message>
     <message>
         <source>Defense: %1, armor bonus %2</source>
         <extracomment>Spoken: %1 the defense, %2 the armor&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung: %1, Rüstungsbonus %2</translation>
     </message>
     <message>
         <source>Speed: %1 of 100</source>
         <extracomment>Spoken: %1 the speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1 von 100</translation>
     </message>
     <message>
         <source>Tournament wins: %1</source>
         <extracomment>Spoken: %1 the tournament wins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turniersiege: %1</translation>
     </message>
     <message>
         <source>Behavior: %1 of 100</source>
         <extracomment>Spoken: %1 the behavior, the chance in a hundred that the chicken obeys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gehorsam: %1 von 100</translation>
     </message>
     <message>
         <source>Hit points: %1 of %2</source>
         <extracomment>Spoken: %1 the hit points, %2 the most it can have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lebenspunkte: %1 von %2</translation>
     </message>
     <message>
         <source>Money: %1 dollars</source>
         <extracomment>Spoken: %1 the money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geld: %1 Dollar</translation>
     </message>
     <message>
         <source>Points to spend: %1</source>
         <extracomment>Spoken: %1 the upgrade points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkte zum Verteilen: %1</translation>
     </message>
     <message>
         <source>Weapon bonus: %1</source>
         <extracomment>Spoken: %1 the weapon&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waffenbonus: %1</translation>
     </message>
     <message>
         <source>Armor bonus: %1</source>
         <extracomment>Spoken: %1 the armor&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rüstungsbonus: %1</translation>
     </message>
     <message>
         <source>Increase %1, now %2</source>
         <extracomment>What a screen reader says of a &quot;+&quot; button: %1 the stat (&quot;attack&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 steigern, jetzt %2</translation>
     </message>
     <message>
         <source>, bonus %1</source>
         <extracomment>Added to the &quot;+&quot; button&apos;s name for attack and defense: %1 the weapon&apos;s or armor&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, Bonus %1</translation>
     </message>
     <message>
         <source>Increase this status by 1?</source>
         <extracomment>A yes/no box after a &quot;+&quot; on the status card (it costs one point of behavior and one upgrade point).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Wert um 1 steigern?</translation>
     </message>
     <message>
         <source>Increase Status?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert steigern?</translation>
     </message>
     <message>
         <source>%1 now %2, points left %3.</source>
         <extracomment>Spoken after an upgrade: %1 the stat, its first letter a capital (&quot;Attack&quot;), %2 its new value, %3 the upgrade points left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jetzt %2, noch %3 Punkte.</translation>
     </message>
 </context>
 <context>
@@ -664,16 +664,16 @@
     <message>
         <source>Zembrolt! - Version %1</source>
         <extracomment>The main window&apos;s title: %1 the game&apos;s version (&quot;2.15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt! - Version %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <extracomment>A yes/no box when the main window closes (Quit, Ctrl+Q or its close button).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du das Spiel wirklich beenden?</translation>
     </message>
     <message>
         <source>Exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beenden?</translation>
     </message>
 </context>
 <context>
@@ -681,100 +681,100 @@
     <message>
         <source>Att:</source>
         <extracomment>The trainer&apos;s captions beside each bar&apos;s value (bold 10-point, room: 48 pixels): attack, defense, speed, behavior, upgrade points, wins, money, hit points, most hit points, portrait, weapon, armor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ang:</translation>
     </message>
     <message>
         <source>Def:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver:</translation>
     </message>
     <message>
         <source>Dex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp:</translation>
     </message>
     <message>
         <source>Beh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geh:</translation>
     </message>
     <message>
         <source>Pnt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pkt:</translation>
     </message>
     <message>
         <source>Win:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg:</translation>
     </message>
     <message>
         <source>$$$:</source>
-        <translation type="unfinished"></translation>
+        <translation>$$$:</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>LP:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message>
         <source>Pic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>Wpn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waf:</translation>
     </message>
     <message>
         <source>Arm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüs:</translation>
     </message>
     <message>
         <source>Zembrolt Trainer</source>
         <extracomment>The title of the stat editor that the passcode opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt-Trainer</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>The trainer&apos;s menu bar; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Generate Random Ridezuz</source>
         <extracomment>The trainer&apos;s File menu: sets every bar to a random value. &quot;Ridezuz&quot; is the game&apos;s word for the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zufälligen Ridezuz erzeugen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The trainer&apos;s File menu: closes the trainer (Ctrl+X); &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>The trainer&apos;s menu bar: an item of its own that shows the trainer&apos;s help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>WARNING:  An edited chicken will not be able to enter a multiplayer tournament!</source>
         <extracomment>In red at the trainer&apos;s foot, wrapped in 217 x 41 pixels (three lines of 8-point type).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ACHTUNG:  Ein bearbeitetes Huhn kann an keinem Mehrspielerturnier teilnehmen!</translation>
     </message>
     <message>
         <source>Use the scroll bars below to edit your chicken.  You can also create a random chicken.  Remember that any chickens created will not be able to enter multiplayer mode.</source>
         <extracomment>The trainer&apos;s help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Schiebereglern unten bearbeitest du dein Huhn.  Du kannst auch ein zufälliges Huhn erzeugen.  Denk daran: Ein so erschaffenes Huhn kann nicht im Mehrspielermodus antreten.</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The title of the trainer&apos;s help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Do you wish to use this chicken?</source>
         <extracomment>A yes/no box when the trainer closes: Yes keeps the edited chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du dieses Huhn nehmen?</translation>
     </message>
     <message>
         <source>Exit the trainer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainer beenden?</translation>
     </message>
 </context>
 <context>
@@ -782,32 +782,32 @@
     <message>
         <source>Unable to run the command, either the file was not found or your probably using WindowsNT</source>
         <extracomment>A box when the help page could not be opened. &quot;your probably&quot; is the game&apos;s own typo; translate it correctly spelt, and keep the joke about an old Windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl lässt sich nicht ausführen: Entweder fehlt die Datei, oder du benutzt wahrscheinlich WindowsNT</translation>
     </message>
     <message>
         <source>Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, and find updates and other games at https://www.example.org/zembrolt.</source>
         <extracomment>The About box; keep the name, the address and the web address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt wurde von Quennick Rudeziravuz entworfen; schreib an quennick@example.org, und finde neue Versionen und weitere Spiele unter https://www.example.org/zembrolt.</translation>
     </message>
     <message>
         <source>About Zembrolt:</source>
         <extracomment>The About box&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über Zembrolt:</translation>
     </message>
     <message>
         <source>So you want to use the trainer?  Enter the passcode first:</source>
         <extracomment>The input box of Help &gt; Use Trainer; the passcode itself never changes with the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du willst also den Trainer benutzen?  Gib zuerst den Passcode ein:</translation>
     </message>
     <message>
         <source>Enter Passcode</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passcode eingeben</translation>
     </message>
     <message>
         <source>I dunno what my passcode is!  I didn&apos;t beat zembrolt yet!</source>
         <extracomment>The text already typed in that input box, which the player replaces with the passcode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ahnung, wie mein Passcode lautet!  Ich hab Zembrolt noch nicht geschafft!</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,17 @@
     <message>
         <source>Raise a fighting chicken and take it up the tournament ladder.</source>
         <extracomment>The first line of &quot;zembrolt --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zieh ein Kampfhuhn groß und führe es die Turnierleiter hinauf.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, or en for English) instead of the desktop&apos;s language.</source>
+        <extracomment>&quot;zembrolt --help&quot;: what --language does; keep the codes as they are.</extracomment>
+        <translation>Die Sprache CODE sprechen (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN oder en für Englisch) statt der Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>&quot;zembrolt --help&quot;: the value of --language.</extracomment>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>
@@ -823,32 +833,32 @@
     <message>
         <source>What is your chicken&apos;s name?</source>
         <extracomment>The input box of New Game, asked until the player gives a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie heißt dein Huhn?</translation>
     </message>
     <message>
         <source>Name your chicken</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gib deinem Huhn einen Namen</translation>
     </message>
     <message>
         <source>Is %1 correct?</source>
         <extracomment>A yes/no box after the name is typed: %1 the name as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ist %1 richtig?</translation>
     </message>
     <message>
         <source>Is this correct?</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ist das richtig?</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
         <extracomment>The yes/no box of Game &gt; New Game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>Start a new chicken?</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Huhn beginnen?</translation>
     </message>
 </context>
 <context>
@@ -856,67 +866,67 @@
     <message>
         <source>farmyard red hen, bright-eyed and ready</source>
         <extracomment>What a portrait shows, said by a screen reader in the portrait chooser, the status card and the fight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rotes Bauernhofhuhn, wach und bereit</translation>
     </message>
     <message>
         <source>brawler with a red bandana</source>
-        <translation type="unfinished"></translation>
+        <translation>Raufbold mit rotem Kopftuch</translation>
     </message>
     <message>
         <source>soldier in a steel helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldat mit Stahlhelm</translation>
     </message>
     <message>
         <source>pirate with an eye patch and a gold earring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirat mit Augenklappe und goldenem Ohrring</translation>
     </message>
     <message>
         <source>hen with sunglasses and a gold chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Henne mit Sonnenbrille und Goldkette</translation>
     </message>
     <message>
         <source>dandy with a crown of feathers and a bow tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dandy mit Federkrone und Fliege</translation>
     </message>
     <message>
         <source>scarred veteran with a medal</source>
-        <translation type="unfinished"></translation>
+        <translation>vernarbter Veteran mit Orden</translation>
     </message>
     <message>
         <source>punk with a green mohawk</source>
-        <translation type="unfinished"></translation>
+        <translation>Punk mit grünem Irokesenschnitt</translation>
     </message>
     <message>
         <source>boxer in a white sweatband</source>
-        <translation type="unfinished"></translation>
+        <translation>Boxer mit weißem Schweißband</translation>
     </message>
     <message>
         <source>fluffy silkie with a monocle</source>
-        <translation type="unfinished"></translation>
+        <translation>flauschiges Seidenhuhn mit Monokel</translation>
     </message>
     <message>
         <source>kid in a baseball cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Küken mit Baseballkappe</translation>
     </message>
     <message>
         <source>loud rooster with a tall comb, shouting</source>
-        <translation type="unfinished"></translation>
+        <translation>lauter Hahn mit hohem Kamm, der kräht</translation>
     </message>
     <message>
         <source>ninja in a black mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninja mit schwarzer Maske</translation>
     </message>
     <message>
         <source>viking in a horned helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wikinger mit Hörnerhelm</translation>
     </message>
     <message>
         <source>tough old bird with a bandage and a cigar</source>
-        <translation type="unfinished"></translation>
+        <translation>zäher alter Vogel mit Verband und Zigarre</translation>
     </message>
     <message>
         <source>black armoured bird with burning eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz gepanzerter Vogel mit glühenden Augen</translation>
     </message>
 </context>
 <context>
@@ -924,7 +934,7 @@
     <message>
         <source>Chicken files (*.dat);;All files (*)</source>
         <extracomment>The file types of Export Game&apos;s and Import Game&apos;s file dialogs; keep each pattern in brackets and the &quot;;;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hühnerdateien (*.dat);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -932,37 +942,37 @@
     <message>
         <source>Congratulations, your chicken has enough wins to enter the next tournament.</source>
         <extracomment>A message box after the won match that opens the State, National or World tournament.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch, dein Huhn hat genug Siege für das nächste Turnier.</translation>
     </message>
     <message>
         <source>New Tournament Opened</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Turnier offen</translation>
     </message>
     <message>
         <source>Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the chicken master of the universe.  Good luck.</source>
         <extracomment>A message box after the 150th win, which opens the last tournament (the menu&apos;s &quot;Universe?&quot;). The typo &quot;Congradulations&quot; is the game&apos;s own; translate it correctly spelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch, du hast dich als würdig erwiesen.  Doch um dich weiter zu beweisen, musst du den Hühnermeister des Universums schlagen.  Viel Glück.</translation>
     </message>
     <message>
         <source>New Tournament Opened.</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Turnier offen.</translation>
     </message>
     <message>
         <source>Your chicken has died.</source>
         <extracomment>A message box when the chicken dies in a tournament; the game is over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn ist gestorben.</translation>
     </message>
     <message>
         <source>Poor %1</source>
         <extracomment>The title of the box when the chicken dies: %1 the chicken&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Armes Huhn %1</translation>
     </message>
     <message>
         <source>Your chicken as died.  Good thing it was only for practice.</source>
         <extracomment>A message box when the chicken dies in practice (&quot;as&quot; for &quot;has&quot; is the game&apos;s own typo; translate it correctly spelt). Its hit points come back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn ist gestorben.  Zum Glück war es nur zur Übung.</translation>
     </message>
 </context>
 <context>
@@ -970,25 +980,25 @@
     <message>
         <source>An error has occured saving the file.</source>
         <extracomment>&quot;occured&quot; is the game&apos;s own typo; translate it correctly spelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The title of the box when saving or loading the chicken failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Your chicken has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn wurde gespeichert.</translation>
     </message>
     <message>
         <source>Ridezuz Saved</source>
         <extracomment>A box title. &quot;Ridezuz&quot; is the game&apos;s own word for the player&apos;s fighting chicken (see the glossary).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz gespeichert</translation>
     </message>
     <message>
         <source>An error has occured loading the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Datei ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -996,32 +1006,32 @@
     <message>
         <source>Enter your chicken in the practice tournament?</source>
         <extracomment>The yes/no boxes of the Tournament menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beim Übungsturnier antreten lassen?</translation>
     </message>
     <message>
         <source>Enter your chicken in the city tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beim Stadtturnier antreten lassen?</translation>
     </message>
     <message>
         <source>Enter your chicken in the state tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beim Landesturnier antreten lassen?</translation>
     </message>
     <message>
         <source>Enter your chicken in the national tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beim Nationalturnier antreten lassen?</translation>
     </message>
     <message>
         <source>Enter your chicken in the world tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beim Weltturnier antreten lassen?</translation>
     </message>
     <message>
         <source>Enter your chicken in the universe tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beim Universumsturnier antreten lassen?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
         <extracomment>The title of the Tournament menu&apos;s yes/no boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
 </context>
 <context>
@@ -1029,51 +1039,51 @@
     <message>
         <source>Are you sure you want to throw rocks at your chicken?</source>
         <extracomment>The yes/no boxes of the Train menu, then the box when the training worked and its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Steine auf dein Huhn werfen?</translation>
     </message>
     <message>
         <source>Your chicken knows who&apos;s boss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn weiß jetzt, wer der Boss ist.</translation>
     </message>
     <message>
         <source>Behavior Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehorsam gestiegen</translation>
     </message>
     <message>
         <source>Are you sure you want to punch/kick your chicken?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du dein Huhn wirklich schlagen/treten?</translation>
     </message>
     <message>
         <source>Are you sure you want to whip your chicken?</source>
         <extracomment>&quot;whos&quot; is the game&apos;s own typo after Whip; translate it as the other trainings&apos; &quot;who&apos;s boss&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du dein Huhn wirklich auspeitschen?</translation>
     </message>
     <message>
         <source>Your chicken knows whos boss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn weiß jetzt, wer der Boss ist.</translation>
     </message>
     <message>
         <source>Are you sure you want to torture your chicken?</source>
         <extracomment>&quot;Ridezuz&quot; is the game&apos;s own word for the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du dein Huhn wirklich quälen?</translation>
     </message>
     <message>
         <source>Ridezuz Behavior Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Gehorsam gestiegen</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>You hit your chicken!  Now he&apos;s hurt.</source>
         <extracomment>A box after every training, whether it worked or not: it cost hit points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dein Huhn geschlagen!  Jetzt ist es verletzt.</translation>
     </message>
     <message>
         <source>Ridezuz HP Down</source>
         <extracomment>The title of that box (&quot;HP&quot; hit points).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-LP gesunken</translation>
     </message>
 </context>
 <context>
@@ -1081,12 +1091,12 @@
     <message>
         <source>You got %1 bucks and %2 point(s) for winning!</source>
         <extracomment>A message box after a won match: %1 the prize in dollars, %2 the upgrade points won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du bekommst %1 Mäuse und %2 Punkt(e) für den Sieg!</translation>
     </message>
     <message>
         <source>You win!</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du gewinnst!</translation>
     </message>
 </context>
 </TS>

@@ -817,6 +817,16 @@
         <extracomment>The first line of &quot;zembrolt --help&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Speak the language CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, or en for English) instead of the desktop&apos;s language.</source>
+        <extracomment>&quot;zembrolt --help&quot;: what --language does; keep the codes as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>&quot;zembrolt --help&quot;: the value of --language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>newgame</name>
