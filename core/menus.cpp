@@ -10,18 +10,23 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include <vector>
+
 namespace {
 
-enum class Kind { menu, item, separator };
+enum class Kind { menu, item, separator, wares };
 enum Design { normal = 0, checked = 1, disabled = 2, marked = 4 };
 
+// A row of kind wares stands for the items of one of the store's tables, each
+// with its caption and price, in the table's order (core/equipment.h).
 struct Row {
     const char* name;
-    const char* caption; // null for a priced item: the store's tables give it
+    const char* caption;
     const char* shortcut;
     const char* parent; // null for a top-level menu
     Kind kind;
     int design; // marked: the game sets the check mark itself
+    Shelf wares = {};
 };
 
 const Row rows[] = {
@@ -49,33 +54,18 @@ const Row rows[] = {
     {"mnutorture", "Tortu&re", "", "mnutrain", Kind::item, normal},
     {"mnu385", "-", "", "mnutrain", Kind::separator, normal},
     {"mnuskill", "&Skills", "", "mnutrain", Kind::menu, normal},
-    {"mnulearnpecking", nullptr, "", "mnuskill", Kind::item, marked},
-    {"mnucombos", nullptr, "", "mnuskill", Kind::item, marked},
+    {nullptr, nullptr, "", "mnuskill", Kind::wares, marked, shelf(skills)},
 
     {"mnustore", "&Store", "", nullptr, Kind::menu, normal},
     {"mnuweapons", "&Weapons", "", "mnustore", Kind::menu, normal},
-    {"mnuwoodclaw", nullptr, "", "mnuweapons", Kind::item, marked},
-    {"mnucopperclaw", nullptr, "", "mnuweapons", Kind::item, marked},
-    {"mnusilverclaw", nullptr, "", "mnuweapons", Kind::item, marked},
-    {"mnugoldclaw", nullptr, "", "mnuweapons", Kind::item, marked},
-    {"mnudiamondclaw", nullptr, "", "mnuweapons", Kind::item, marked},
-    {"mnudragonclaw", nullptr, "", "mnuweapons", Kind::item, marked},
+    {nullptr, nullptr, "", "mnuweapons", Kind::wares, marked, shelf(weapons)},
     {"mnuarmor", "&Armor", "", "mnustore", Kind::menu, normal},
-    {"mnucloth", nullptr, "", "mnuarmor", Kind::item, marked},
-    {"mnurubber", nullptr, "", "mnuarmor", Kind::item, marked},
-    {"mnuleather", nullptr, "", "mnuarmor", Kind::item, marked},
-    {"mnuhard", nullptr, "", "mnuarmor", Kind::item, marked},
-    {"mnudiamond", nullptr, "", "mnuarmor", Kind::item, marked},
-    {"mnudragonscales", nullptr, "", "mnuarmor", Kind::item, marked},
+    {nullptr, nullptr, "", "mnuarmor", Kind::wares, marked, shelf(armors)},
     {"mnu8787", "-", "", "mnustore", Kind::separator, normal},
     {"mnusnacks", "&Snacks", "", "mnustore", Kind::menu, normal},
-    {"mnugummybears", nullptr, "", "mnusnacks", Kind::item, normal},
-    {"mnucookie", nullptr, "", "mnusnacks", Kind::item, normal},
-    {"mnubrownie", nullptr, "", "mnusnacks", Kind::item, normal},
-    {"mnucheesecake", nullptr, "", "mnusnacks", Kind::item, normal},
+    {nullptr, nullptr, "", "mnusnacks", Kind::wares, normal, shelf(snacks)},
     {"mnusdkgjl", "-", "", "mnusnacks", Kind::separator, normal},
-    {"mnubar", nullptr, "Ctrl+B", "mnusnacks", Kind::item, normal},
-    {"mnusuperchicken", nullptr, "", "mnusnacks", Kind::item, normal},
+    {nullptr, nullptr, "", "mnusnacks", Kind::wares, normal, shelf(bars)},
 
     {"mnutournament", "Tour&nament", "", nullptr, Kind::menu, normal},
     {"mnupractice", "&Practice", "", "mnutournament", Kind::item, normal},
@@ -113,22 +103,41 @@ public:
     }
 };
 
-// A priced item's caption, made from the store's tables.
-QString pricedcaption(const QString& item)
+// A priced item's caption: the name and the price, "&Wooden Claws ($100)".
+QString caption(const Ware& ware)
 {
-    for (const Equipment& row : weapons)
-        if (item == QLatin1String(row.item))
-            return caption(row.name, row.price);
-    for (const Equipment& row : armors)
-        if (item == QLatin1String(row.item))
-            return caption(row.name, row.price);
-    for (const Ware& row : wares)
-        if (item == QLatin1String(row.item))
-            return caption(row.name, row.price);
-    return QString();
+    return QString::fromLatin1(ware.name) + QStringLiteral(" ($") + QString::number(ware.price) + QLatin1Char(')');
+}
+
+// One menu, item or separator of the tree: a row, or one ware of a wares row.
+struct Entry {
+    QString name;
+    QString caption;
+    QString shortcut;
+    QString parent; // empty for a top-level menu
+    Kind kind;
+    int design;
+};
+
+std::vector<Entry> entries()
+{
+    std::vector<Entry> all;
+    for (const Row& row : rows) {
+        const QString parent = QString::fromLatin1(row.parent);
+        if (row.kind != Kind::wares) {
+            all.push_back({QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+                           QString::fromLatin1(row.shortcut), parent, row.kind, row.design});
+            continue;
+        }
+        for (const Ware& ware : row.wares)
+            all.push_back({QString::fromLatin1(ware.item), caption(ware), QString::fromLatin1(ware.shortcut), parent,
+                           Kind::item, row.design});
+    }
+    return all;
 }
 
 struct Tree {
+    std::vector<Entry> entries;
     QHash<QString, QMenu*> menus;
     QHash<QString, QAction*> items;
     QList<QMenu*> top;
@@ -140,6 +149,7 @@ Tree* tree = nullptr;
 void build()
 {
     tree = new Tree;
+    tree->entries = entries();
     tree->style = new MarksOnly;
     // Every item under a top-level menu, submenus and their items included, is
     // in that menu's group, which follows the menu's own enabled state: an item
@@ -148,12 +158,13 @@ void build()
     // opens again.
     QHash<QString, QActionGroup*> groups;
     QHash<QString, QString> topof;
-    for (const Row& row : rows) {
-        const QString name = QString::fromLatin1(row.name);
-        QMenu* parent = row.parent ? tree->menus.value(QString::fromLatin1(row.parent)) : nullptr;
+    for (const Entry& entry : tree->entries) {
+        const QString& name = entry.name;
+        const bool toplevel = entry.parent.isEmpty();
+        QMenu* parent = toplevel ? nullptr : tree->menus.value(entry.parent);
         QAction* action = nullptr;
-        if (row.kind == Kind::menu) {
-            auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
+        if (entry.kind == Kind::menu) {
+            auto* menu = new QMenu(entry.caption, parent);
             menu->setObjectName(name);
             menu->setStyle(tree->style);
             tree->menus.insert(name, menu);
@@ -167,12 +178,12 @@ void build()
                 QObject::connect(action, &QAction::enabledChanged, group, &QActionGroup::setEnabled);
                 groups.insert(name, group);
             }
-        } else if (row.kind == Kind::separator) {
+        } else if (entry.kind == Kind::separator) {
             action = parent->addSeparator();
         } else {
-            action = parent->addAction(row.caption ? QString::fromLatin1(row.caption) : pricedcaption(name));
-            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-            if (row.design & marked) {
+            action = parent->addAction(entry.caption);
+            action->setShortcut(QKeySequence(entry.shortcut));
+            if (entry.design & marked) {
                 action->setCheckable(true);
                 // Qt flips a checkable item on every click; here only the game's
                 // own procedures move a check mark, so the flip is undone first.
@@ -182,9 +193,9 @@ void build()
         action->setObjectName(name);
         tree->items.insert(name, action);
         // Rows come after their parents, so the parent's top-level menu is known.
-        const QString top = row.parent ? topof.value(QString::fromLatin1(row.parent)) : name;
+        const QString top = toplevel ? name : topof.value(entry.parent);
         topof.insert(name, top);
-        if (row.parent && row.kind != Kind::separator)
+        if (!toplevel && entry.kind != Kind::separator)
             groups.value(top)->addAction(action);
     }
     menus::reset();
@@ -216,12 +227,12 @@ QList<QMenu*> topmenus()
 void reset()
 {
     Tree& t = thetree();
-    for (const Row& row : rows) {
-        QAction* action = t.items.value(QString::fromLatin1(row.name));
-        action->setEnabled(!(row.design & disabled));
+    for (const Entry& entry : t.entries) {
+        QAction* action = t.items.value(entry.name);
+        action->setEnabled(!(entry.design & disabled));
         action->setVisible(true);
         if (action->isCheckable())
-            action->setChecked(row.design & checked);
+            action->setChecked(entry.design & checked);
     }
 }
 

@@ -76,21 +76,20 @@ void unlockmenus()
 
 void CHECK()
 {
-    for (const Equipment& row : weapons)
+    for (const Ware& row : weapons)
         check(row.item, false);
-    for (const Equipment& row : armors)
+    for (const Ware& row : armors)
         check(row.item, false);
-    check("mnulearnpecking", false);
-    check("mnucombos", false);
+    for (const Ware& row : skills)
+        check(row.item, false);
     const Ridezuz& r = mods.ridezuz;
     if (iskind(r.weapon))
         check(weapons[r.weapon - 1].item, true);
     if (iskind(r.armor))
         check(armors[r.armor - 1].item, true);
-    if (r.pecking)
-        check("mnulearnpecking", true);
-    if (r.combos)
-        check("mnucombos", true);
+    for (const Ware& row : skills)
+        if (r.*row.learns)
+            check(row.item, true);
 }
 
 void checkstats()

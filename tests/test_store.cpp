@@ -20,7 +20,7 @@ struct Purchase {
 };
 
 // All twenty purchases, by menu item.
-const Purchase purchases[20] = {
+const Purchase purchases[] = {
     {"mnuwoodclaw", "Are you sure you want to purchase wooden claws?", 100},
     {"mnucopperclaw", "Are you sure you want to purchase copper claws?", 400},
     {"mnusilverclaw", "Are you sure you want to purchase silver claws?", 1000},

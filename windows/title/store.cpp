@@ -1,3 +1,7 @@
+// The store's commands, one for each row of the store's tables
+// (core/equipment.h), and what buying a weapon, an armour, a snack, a bar or a
+// skill does.
+
 #include "windows/title/commands.h"
 
 #include "core/cues.h"
@@ -8,64 +12,6 @@
 #include "windows/training/frmprogress.h"
 
 namespace {
-
-// The weapons or the armours: their prompts by kind, and the fields a purchase
-// writes into the chicken.
-struct Shelf {
-    const Equipment* stock;
-    const char* prompts[6];
-    qint16 Ridezuz::*kindfield;
-    qint16 Ridezuz::*bonusfield;
-};
-
-const Shelf shelves[2] = {
-    {weapons,
-     {"Are you sure you want to purchase wooden claws?", "Are you sure you want to purchase copper claws?",
-      "Are you sure you want to purchase silver claws?", "Are you sure you want to purchase golden claws?",
-      "Are you sure you want to purchase diamond claws?", "Are you sure you want to purchase dragon claws?"},
-     &Ridezuz::weapon,
-     &Ridezuz::weaponbonus},
-    {armors,
-     {"Are you sure you want to purchase cloth armor?", "Are you sure you want to purchase rubber armor?",
-      "Are you sure you want to purchase leather armor?", "Are you sure you want to purchase hard leather armor?",
-      "Are you sure you want to purchase diamond armor?", "Are you sure you want to purchase dragon scales?"},
-     &Ridezuz::armor,
-     &Ridezuz::armorbonus},
-};
-
-// A snack: hit points for the first four, the hit-point maximum for the two
-// bars. Its price is in the store's table (core/equipment.h).
-struct Snack {
-    const char* item;
-    const char* prompt;
-    qint16 amount;
-};
-
-constexpr Snack hpsnacks[4] = {
-    {"mnugummybears", "Are you sure you want to feed your chicken gummy bears?", 3},
-    {"mnucookie", "Are you sure you want to feed your chicken a cookie?", 10},
-    {"mnubrownie", "Are you sure you want to feed your chicken a brownie?", 25},
-    {"mnucheesecake", "Are you sure you want to feed your chicken a cheese cake?", 50},
-};
-
-constexpr Snack bars[2] = {
-    {"mnubar", "Are you sure you want to feed your chicken a chicken bar?", 1},
-    {"mnusuperchicken", "Are you sure you want to feed your chicken a super chicken bar?", 15},
-};
-
-struct Skill {
-    const char* item;
-    const char* prompt;
-    qint16 Ridezuz::*flag;
-    const char* message;
-};
-
-constexpr Skill skills[2] = {
-    {"mnulearnpecking", "Are you sure you want to teach your chicken the art of Pecking?", &Ridezuz::pecking,
-     "Your chicken now knows the art of Pecking!"},
-    {"mnucombos", "Are you sure you want to teach your chicken the art of Peckin?", &Ridezuz::combos,
-     "Your chicken now knows the art of Combos!"},
-};
 
 void nomoney()
 {
@@ -89,30 +35,31 @@ void pay(qint16 price)
 }
 
 // Any weapon replaces the one the chicken has, dearer or cheaper; the same
-// one again is paid for again.
-void buyequipment(const Shelf& shelf, qint16 kind)
+// one again is paid for again. The kind is the row's place in its table.
+void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint16 Ridezuz::*bonusfield)
 {
-    const Equipment& row = shelf.stock[kind - 1];
-    if (!ask(QString::fromLatin1(shelf.prompts[kind - 1]), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     pay(row.price);
-    mods.ridezuz.*shelf.kindfield = kind;
-    mods.ridezuz.*shelf.bonusfield = row.bonus;
+    mods.ridezuz.*kindfield = kind;
+    mods.ridezuz.*bonusfield = row.bonus;
     CHECK();
 }
 
-void eatsnack(const Snack& row)
+// A snack gives hit points.
+void eatsnack(const Ware& row)
 {
-    const qint16 price = wareprice(row.item);
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
-    r.hp = clamp16(r.hp + row.amount);
-    pay(price);
+    r.hp = clamp16(r.hp + row.bonus);
+    pay(row.price);
     checkstats();
 }
 
-void eatbar(const Snack& row)
+// A bar raises the hit-point maximum; a chicken at the ceiling is turned away
+// before the cue.
+void eatbar(const Ware& row)
 {
     if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")))
         return;
@@ -122,24 +69,33 @@ void eatbar(const Snack& row)
              QStringLiteral("Ridezuz MAXHP full"));
         return;
     }
-    const qint16 price = wareprice(row.item);
-    if (!canpay(price))
+    if (!canpay(row.price))
         return;
-    pay(price);
-    r.maxhp = clamp16(r.maxhp + row.amount);
+    pay(row.price);
+    r.maxhp = clamp16(r.maxhp + row.bonus);
     checkstats();
 }
 
-void research(const Skill& row)
+// A skill is taught in ten sweeps of the training window.
+void research(const Ware& row)
 {
-    const qint16 price = wareprice(row.item);
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(price))
+    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
         return;
     runtraining(10);
-    tell(QString::fromLatin1(row.message), QStringLiteral("Ridezuz Skill Learned"));
-    pay(price);
-    mods.ridezuz.*row.flag = vbtrue;
+    tell(QString::fromLatin1(row.learned), QStringLiteral("Ridezuz Skill Learned"));
+    pay(row.price);
+    mods.ridezuz.*row.learns = vbtrue;
     CHECK();
+}
+
+template <std::size_t count>
+void addequipment(CommandRows& rows, const Ware (&table)[count], qint16 Ridezuz::*kindfield,
+                  qint16 Ridezuz::*bonusfield)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back({QString::fromLatin1(table[i].item), [&table, i, kindfield, bonusfield] {
+                            buyequipment(table[i], qint16(i + 1), kindfield, bonusfield);
+                        }});
 }
 
 } // namespace
@@ -147,11 +103,9 @@ void research(const Skill& row)
 CommandRows storecommands()
 {
     CommandRows rows;
-    for (const Shelf& shelf : shelves)
-        for (qint16 kind = 1; kind <= 6; ++kind)
-            rows.push_back(
-                {QString::fromLatin1(shelf.stock[kind - 1].item), [&shelf, kind] { buyequipment(shelf, kind); }});
-    addcommands(rows, hpsnacks, eatsnack);
+    addequipment(rows, weapons, &Ridezuz::weapon, &Ridezuz::weaponbonus);
+    addequipment(rows, armors, &Ridezuz::armor, &Ridezuz::armorbonus);
+    addcommands(rows, snacks, eatsnack);
     addcommands(rows, bars, eatbar);
     addcommands(rows, skills, research);
     return rows;
