@@ -829,6 +829,139 @@
     </message>
 </context>
 <context>
+    <name>menus</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The main window&apos;s menus; &amp; marks an item&apos;s access key, one of its own in each menu. The menu bar takes the window&apos;s width (302 pixels) with its six menus.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Train</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Convert Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Throw Rocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Punch/Kick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Whip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tortu&amp;re</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Armor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour&amp;nament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;National</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;World</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Universe?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;How To Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use Trainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ($%2)</source>
+        <extracomment>A priced ware in the Store and Skills menus: %1 its name (&quot;&amp;Wooden Claws&quot;), %2 its price in dollars.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>newgame</name>
     <message>
         <source>What is your chicken&apos;s name?</source>
@@ -998,6 +1131,206 @@
     </message>
     <message>
         <source>An error has occured loading the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>&amp;Wooden Claws</source>
+        <extracomment>The store&apos;s wares in the Store and Train &gt; Skills menus (the price follows, &quot;&amp;Wooden Claws ($100)&quot;; &amp; marks the access key, one of its own in each menu), then the yes/no box before the sale.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase wooden claws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copper Claws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase copper claws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Silver Claws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase silver claws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Golden Claws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase golden claws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Diamond Claws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase diamond claws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dragon Claws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase dragon claws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase cloth armor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rubber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase rubber armor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase leather armor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard Leather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase hard leather armor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase diamond armor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dragon Scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purchase dragon scales?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gummy Bears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to feed your chicken gummy bears?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cookie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to feed your chicken a cookie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Brownie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to feed your chicken a brownie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Che&amp;ese Cake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to feed your chicken a cheese cake?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridezuz Ba&amp;r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to feed your chicken a chicken bar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Super Ridezuz Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to feed your chicken a super chicken bar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Research &amp;Pecking</source>
+        <extracomment>After Research Combos: &quot;Peckin&quot; is the game&apos;s own slip for &quot;Combos&quot;; translate it as &quot;the art of Combos&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to teach your chicken the art of Pecking?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your chicken now knows the art of Pecking!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Research &amp;Combos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to teach your chicken the art of Peckin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your chicken now knows the art of Combos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, but you do not have enough money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough money.</source>
+        <extracomment>The title of that box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <extracomment>The title of the store&apos;s yes/no boxes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your chicken has max HP and cannot eat any more bars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridezuz MAXHP full</source>
+        <extracomment>The title of that box (&quot;HP&quot; hit points, at their highest, 999).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridezuz Skill Learned</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

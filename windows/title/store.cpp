@@ -11,11 +11,22 @@
 #include "platform/platform.h"
 #include "windows/training/frmprogress.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void nomoney()
 {
-    tell(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."));
+    tell(QCoreApplication::translate("store", "Sorry, but you do not have enough money."),
+         //: The title of that box.
+         QCoreApplication::translate("store", "Not enough money."));
+}
+
+// The title of every question before a sale.
+QString sure()
+{
+    //: The title of the store's yes/no boxes.
+    return QCoreApplication::translate("store", "Are you sure?");
 }
 
 // The cue, then the money test; true when the chicken can pay.
@@ -38,7 +49,7 @@ void pay(qint16 price)
 // one again is paid for again. The kind is the row's place in its table.
 void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint16 Ridezuz::*bonusfield)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!ask(QCoreApplication::translate("store", row.prompt), sure()) || !canpay(row.price))
         return;
     pay(row.price);
     mods.ridezuz.*kindfield = kind;
@@ -49,7 +60,7 @@ void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint
 // A snack gives hit points.
 void eatsnack(const Ware& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!ask(QCoreApplication::translate("store", row.prompt), sure()) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
     r.hp = clamp16(r.hp + row.bonus);
@@ -61,12 +72,13 @@ void eatsnack(const Ware& row)
 // before the cue.
 void eatbar(const Ware& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")))
+    if (!ask(QCoreApplication::translate("store", row.prompt), sure()))
         return;
     Ridezuz& r = mods.ridezuz;
     if (r.maxhp == 999) {
-        tell(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
-             QStringLiteral("Ridezuz MAXHP full"));
+        tell(QCoreApplication::translate("store", "Your chicken has max HP and cannot eat any more bars."),
+             //: The title of that box ("HP" hit points, at their highest, 999).
+             QCoreApplication::translate("store", "Ridezuz MAXHP full"));
         return;
     }
     if (!canpay(row.price))
@@ -79,10 +91,12 @@ void eatbar(const Ware& row)
 // A skill is taught in ten sweeps of the training window.
 void research(const Ware& row)
 {
-    if (!ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?")) || !canpay(row.price))
+    if (!ask(QCoreApplication::translate("store", row.prompt), sure()) || !canpay(row.price))
         return;
     runtraining(10);
-    tell(QString::fromLatin1(row.learned), QStringLiteral("Ridezuz Skill Learned"));
+    //: The title of the box after a skill has been taught.
+    tell(QCoreApplication::translate("store", row.learned),
+         QCoreApplication::translate("store", "Ridezuz Skill Learned"));
     pay(row.price);
     mods.ridezuz.*row.learns = vbtrue;
     CHECK();
