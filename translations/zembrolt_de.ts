@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Points</source>
-        <translation>Punkte</translation>
+        <translation>Upgradepunkte</translation>
     </message>
     <message>
         <source>Win:</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Trophy</source>
-        <translation>Pokal</translation>
+        <translation>Trophäe</translation>
     </message>
     <message>
         <source>The trophy of the Zembrolt Tournament</source>
-        <translation>Der Pokal des Zembrolt-Turniers</translation>
+        <translation>Die Trophäe des Zembrolt-Turniers</translation>
     </message>
     <message>
         <source>Zembrolt title picture</source>
@@ -227,7 +227,7 @@
     <message>
         <source>You have %1 available to convert to cash, how many do you wish to convert?</source>
         <extracomment>The input box of Train &gt; Convert Points: %1 the upgrade points the chicken has (a point is ten dollars).</extracomment>
-        <translation>Du hast %1 Punkte, die du in Geld umtauschen kannst. Wie viele willst du umtauschen?</translation>
+        <translation>Du hast %1 Upgradepunkte, die du in Geld umwandeln kannst. Wie viele willst du umwandeln?</translation>
     </message>
     <message>
         <source>Enter # of points to convert to cash:</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Are you sure you want to convert %1 points into %2 dollars?</source>
         <extracomment>A yes/no box: %1 the points as the player typed them (&quot;2.5&quot;), %2 the dollars they bring.</extracomment>
-        <translation>Willst du wirklich %1 Punkte in %2 Dollar umtauschen?</translation>
+        <translation>Willst du wirklich %1 Punkte in %2 Dollar umwandeln?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -306,7 +306,7 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation>Glückwunsch!  Du hast dich als würdig erwiesen und den Pokal des Zembrolt-Turniers gewonnen!</translation>
+        <translation>Glückwunsch!  Du hast dich als würdig erwiesen und die Trophäe des Zembrolt-Turniers gewonnen!</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
@@ -321,7 +321,7 @@
     <message>
         <source>Trophy won by %1</source>
         <extracomment>What a screen reader says of the name under the trophy: %1 the chicken&apos;s name.</extracomment>
-        <translation>Pokal gewonnen von %1</translation>
+        <translation>Trophäe gewonnen von %1</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <message>
         <source>%1 VS %2</source>
         <extracomment>The fight&apos;s first message: %1 the player&apos;s chicken, %2 its opponent.</extracomment>
-        <translation>%1 GEGEN %2</translation>
+        <translation>%1 VS %2</translation>
     </message>
     <message>
         <source>%1 refuses to fight.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Points</source>
-        <translation>Punkte</translation>
+        <translation>Upgradepunkte</translation>
     </message>
     <message>
         <source>Weapon Bonus</source>
@@ -520,7 +520,7 @@
     <message>
         <source>Cheater!</source>
         <extracomment>Shown in red on the status card of a chicken edited in the trainer; room: 65 x 17 pixels, bold.</extracomment>
-        <translation>Mogler!</translation>
+        <translation>Betrüger!</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -622,7 +622,7 @@
     <message>
         <source>Points to spend: %1</source>
         <extracomment>Spoken: %1 the upgrade points.</extracomment>
-        <translation>Punkte zum Verteilen: %1</translation>
+        <translation>Upgradepunkte zum Verteilen: %1</translation>
     </message>
     <message>
         <source>Weapon bonus: %1</source>
@@ -656,7 +656,7 @@
     <message>
         <source>%1 now %2, points left %3.</source>
         <extracomment>Spoken after an upgrade: %1 the stat, its first letter a capital (&quot;Attack&quot;), %2 its new value, %3 the upgrade points left.</extracomment>
-        <translation>%1 jetzt %2, noch %3 Punkte.</translation>
+        <translation>%1 jetzt %2, noch %3 Upgradepunkte.</translation>
     </message>
 </context>
 <context>
@@ -740,7 +740,7 @@
     <message>
         <source>&amp;Generate Random Ridezuz</source>
         <extracomment>The trainer&apos;s File menu: sets every bar to a random value. &quot;Ridezuz&quot; is the game&apos;s word for the chicken.</extracomment>
-        <translation>&amp;Zufälligen Ridezuz erzeugen</translation>
+        <translation>&amp;Zufalls-Ridezuz erzeugen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -833,132 +833,132 @@
     <message>
         <source>&amp;Game</source>
         <extracomment>The main window&apos;s menus; &amp; marks an item&apos;s access key, one of its own in each menu. The menu bar takes the window&apos;s width (302 pixels) with its six menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Import Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;importieren</translation>
     </message>
     <message>
         <source>&amp;Export Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;exportieren</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Töne</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Train</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Training</translation>
     </message>
     <message>
         <source>View Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status anzeigen</translation>
     </message>
     <message>
         <source>&amp;Convert Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;umwandeln</translation>
     </message>
     <message>
         <source>&amp;Throw Rocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Steine &amp;werfen</translation>
     </message>
     <message>
         <source>&amp;Punch/Kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagen/&amp;Treten</translation>
     </message>
     <message>
         <source>&amp;Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peitschen</translation>
     </message>
     <message>
         <source>Tortu&amp;re</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Foltern</translation>
     </message>
     <message>
         <source>&amp;Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähig&amp;keiten</translation>
     </message>
     <message>
         <source>&amp;Store</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Waffen</translation>
     </message>
     <message>
         <source>&amp;Armor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rüstungen</translation>
     </message>
     <message>
         <source>&amp;Snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Snacks</translation>
     </message>
     <message>
         <source>Tour&amp;nament</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;urnier</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probekampf</translation>
     </message>
     <message>
         <source>&amp;City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stadt</translation>
     </message>
     <message>
         <source>&amp;State</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bundesland</translation>
     </message>
     <message>
         <source>&amp;National</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nation</translation>
     </message>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Welt</translation>
     </message>
     <message>
         <source>&amp;Universe?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Universum?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Use Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trainer benutzen</translation>
     </message>
     <message>
         <source>%1 ($%2)</source>
         <extracomment>A priced ware in the Store and Skills menus: %1 its name (&quot;&amp;Wooden Claws&quot;), %2 its price in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ($%2)</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1105,7 @@
     <message>
         <source>Your chicken as died.  Good thing it was only for practice.</source>
         <extracomment>A message box when the chicken dies in practice (&quot;as&quot; for &quot;has&quot; is the game&apos;s own typo; translate it correctly spelt). Its hit points come back.</extracomment>
-        <translation>Dein Huhn ist gestorben.  Zum Glück war es nur zur Übung.</translation>
+        <translation>Dein Huhn ist gestorben.  Zum Glück war es nur ein Probekampf.</translation>
     </message>
 </context>
 <context>
@@ -1139,199 +1139,199 @@
     <message>
         <source>&amp;Wooden Claws</source>
         <extracomment>The store&apos;s wares in the Store and Train &gt; Skills menus (the price follows, &quot;&amp;Wooden Claws ($100)&quot;; &amp; marks the access key, one of its own in each menu), then the yes/no box before the sale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Holzkrallen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase wooden claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Holzkrallen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Copper Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kupferkrallen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase copper claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Kupferkrallen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Silver Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silberkrallen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase silver claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Silberkrallen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Golden Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Goldkrallen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase golden claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Goldkrallen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Diamond Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;iamantkrallen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase diamond claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Diamantkrallen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Dragon Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drachenkrallen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase dragon claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Drachenkrallen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoff</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase cloth armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich eine Stoffrüstung kaufen?</translation>
     </message>
     <message>
         <source>&amp;Rubber</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gummi</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase rubber armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich eine Gummirüstung kaufen?</translation>
     </message>
     <message>
         <source>&amp;Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leder</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase leather armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich eine Lederrüstung kaufen?</translation>
     </message>
     <message>
         <source>&amp;Hard Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hartleder</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase hard leather armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich eine Hartlederrüstung kaufen?</translation>
     </message>
     <message>
         <source>&amp;Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diamant</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase diamond armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich eine Diamantrüstung kaufen?</translation>
     </message>
     <message>
         <source>&amp;Dragon Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rachenschuppen</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase dragon scales?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich Drachenschuppen kaufen?</translation>
     </message>
     <message>
         <source>&amp;Gummy Bears</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gummibärchen</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken gummy bears?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich Gummibärchen geben?</translation>
     </message>
     <message>
         <source>&amp;Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keks</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a cookie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich einen Keks geben?</translation>
     </message>
     <message>
         <source>&amp;Brownie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brownie</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a brownie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich einen Brownie geben?</translation>
     </message>
     <message>
         <source>Che&amp;ese Cake</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsek&amp;uchen</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a cheese cake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich einen Käsekuchen geben?</translation>
     </message>
     <message>
         <source>Ridezuz Ba&amp;r</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-&amp;Riegel</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a chicken bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich einen Ridezuz-Riegel geben?</translation>
     </message>
     <message>
         <source>&amp;Super Ridezuz Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Super-Ridezuz-Riegel</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a super chicken bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich einen Super-Ridezuz-Riegel geben?</translation>
     </message>
     <message>
         <source>Research &amp;Pecking</source>
         <extracomment>After Research Combos: &quot;Peckin&quot; is the game&apos;s own slip for &quot;Combos&quot;; translate it as &quot;the art of Combos&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Picken erforschen</translation>
     </message>
     <message>
         <source>Are you sure you want to teach your chicken the art of Pecking?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich die Kunst des Pickens beibringen?</translation>
     </message>
     <message>
         <source>Your chicken now knows the art of Pecking!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beherrscht jetzt die Kunst des Pickens!</translation>
     </message>
     <message>
         <source>Research &amp;Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kombos erforschen</translation>
     </message>
     <message>
         <source>Are you sure you want to teach your chicken the art of Peckin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deinem Huhn wirklich die Kunst der Kombos beibringen?</translation>
     </message>
     <message>
         <source>Your chicken now knows the art of Combos!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn beherrscht jetzt die Kunst der Kombos!</translation>
     </message>
     <message>
         <source>Sorry, but you do not have enough money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tut mir leid, aber du hast nicht genug Geld.</translation>
     </message>
     <message>
         <source>Not enough money.</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Geld.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
         <extracomment>The title of the store&apos;s yes/no boxes.</extracomment>
-        <translation type="unfinished">Bist du sicher?</translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>Your chicken has max HP and cannot eat any more bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Huhn hat die höchsten Lebenspunkte und kann keine Riegel mehr essen.</translation>
     </message>
     <message>
         <source>Ridezuz MAXHP full</source>
         <extracomment>The title of that box (&quot;HP&quot; hit points, at their highest, 999).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-LP voll</translation>
     </message>
     <message>
         <source>Ridezuz Skill Learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz-Fähigkeit gelernt</translation>
     </message>
 </context>
 <context>
@@ -1339,27 +1339,27 @@
     <message>
         <source>Enter your chicken in the practice tournament?</source>
         <extracomment>The yes/no boxes of the Tournament menu.</extracomment>
-        <translation>Dein Huhn beim Übungsturnier antreten lassen?</translation>
+        <translation>Dein Huhn zum Probekampf anmelden?</translation>
     </message>
     <message>
         <source>Enter your chicken in the city tournament?</source>
-        <translation>Dein Huhn beim Stadtturnier antreten lassen?</translation>
+        <translation>Dein Huhn zum Stadtturnier anmelden?</translation>
     </message>
     <message>
         <source>Enter your chicken in the state tournament?</source>
-        <translation>Dein Huhn beim Landesturnier antreten lassen?</translation>
+        <translation>Dein Huhn zum Turnier des Bundeslands anmelden?</translation>
     </message>
     <message>
         <source>Enter your chicken in the national tournament?</source>
-        <translation>Dein Huhn beim Nationalturnier antreten lassen?</translation>
+        <translation>Dein Huhn zum Turnier der Nation anmelden?</translation>
     </message>
     <message>
         <source>Enter your chicken in the world tournament?</source>
-        <translation>Dein Huhn beim Weltturnier antreten lassen?</translation>
+        <translation>Dein Huhn zum Weltturnier anmelden?</translation>
     </message>
     <message>
         <source>Enter your chicken in the universe tournament?</source>
-        <translation>Dein Huhn beim Universumsturnier antreten lassen?</translation>
+        <translation>Dein Huhn zum Turnier des Universums anmelden?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -1424,7 +1424,7 @@
     <message>
         <source>You got %1 bucks and %2 point(s) for winning!</source>
         <extracomment>A message box after a won match: %1 the prize in dollars, %2 the upgrade points won.</extracomment>
-        <translation>Du bekommst %1 Mäuse und %2 Punkt(e) für den Sieg!</translation>
+        <translation>Du bekommst %1 Mäuse und %2 Upgradepunkt(e) für den Sieg!</translation>
     </message>
     <message>
         <source>You win!</source>
