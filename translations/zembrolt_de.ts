@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Maximum hit points</source>
-        <translation>Höchste Lebenspunkte</translation>
+        <translation>Maximale Lebenspunkte</translation>
     </message>
     <message>
         <source>Pic:</source>
@@ -199,7 +199,7 @@
     <message>
         <source>%1 whacks %2 for %3 point(s)!</source>
         <extracomment>A blow on the fight&apos;s message line: %1 the striker&apos;s name, %2 the struck one&apos;s, %3 the damage.</extracomment>
-        <translation>%1 haut %2 %3 Punkt(e) weg!</translation>
+        <translation>%1 verpasst %2 %3 Punkt(e)!</translation>
     </message>
     <message>
         <source>%1 attacks for %2 damage!</source>
@@ -232,7 +232,7 @@
     <message>
         <source>Enter # of points to convert to cash:</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation>Anzahl der Punkte, die zu Geld werden:</translation>
+        <translation>Anzahl der Punkte für Geld eingeben:</translation>
     </message>
     <message>
         <source>You have entered too many points!</source>
@@ -422,7 +422,7 @@
     <message>
         <source>Click a portrait for your chicken:</source>
         <extracomment>The title of the portrait chooser (275 pixels wide), shown after New Game has named the chicken.</extracomment>
-        <translation>Klicke ein Porträt für dein Huhn an:</translation>
+        <translation>Klick auf ein Porträt für dein Huhn:</translation>
     </message>
 </context>
 <context>
@@ -1322,12 +1322,12 @@
     </message>
     <message>
         <source>Your chicken has max HP and cannot eat any more bars.</source>
-        <translation>Dein Huhn hat die höchsten Lebenspunkte und kann keine Riegel mehr essen.</translation>
+        <translation>Dein Huhn hat schon die maximalen Lebenspunkte und kann keine Riegel mehr essen.</translation>
     </message>
     <message>
         <source>Ridezuz MAXHP full</source>
         <extracomment>The title of that box (&quot;HP&quot; hit points, at their highest, 999).</extracomment>
-        <translation>Ridezuz-LP voll</translation>
+        <translation>Ridezuz-Max-LP voll</translation>
     </message>
     <message>
         <source>Ridezuz Skill Learned</source>
@@ -1398,7 +1398,7 @@
     <message>
         <source>Are you sure you want to torture your chicken?</source>
         <extracomment>&quot;Ridezuz&quot; is the game&apos;s own word for the chicken.</extracomment>
-        <translation>Willst du dein Huhn wirklich quälen?</translation>
+        <translation>Willst du dein Huhn wirklich foltern?</translation>
     </message>
     <message>
         <source>Ridezuz Behavior Up</source>
