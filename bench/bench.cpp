@@ -23,6 +23,7 @@
 #include "windows/status/frmstatus.h"
 #include "windows/steadystyle.h"
 #include "windows/title/frmtitle.h"
+#include "windows/trainer/frmtrainer.h"
 #include "windows/training/frmprogress.h"
 
 #include <QApplication>
@@ -265,9 +266,8 @@ void grab(QWidget& window, const QString& file)
     window.screen()->grabWindow(window.winId()).save(file);
 }
 
-// Every window that shows a picture, and the fight window at every gauge
-// value, as the screen shows them, one PNG each in folder: grabs of two builds
-// must match pixel for pixel.
+// Every window, and the fight window at every gauge value, as the screen shows
+// them, one PNG each in folder: grabs of two builds must match pixel for pixel.
 void grabs(const QString& folder)
 {
     const auto file = [&](const QString& name) { return folder + QLatin1Char('/') + name + QStringLiteral(".png"); };
@@ -294,6 +294,16 @@ void grabs(const QString& folder)
     {
         frmend ending;
         grab(ending, file(QStringLiteral("ending")));
+    }
+    {
+        frmtrainer trainer;
+        grab(trainer, file(QStringLiteral("trainer")));
+    }
+    {
+        frmprogress training;
+        training.Timer1->stop();
+        training.Timer2->stop();
+        grab(training, file(QStringLiteral("training")));
     }
     frmfight window;
     window.tmr1->stop();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Compares what two builds show: every window that shows a picture, and the
-# fight at every gauge value, grabbed at 1x, 2x and 3x from each build's bench
-# program (zembrolt_bench grabs) and compared pixel for pixel. Prints one line
-# per scale and lists every grab that differs; it measures and never fails.
+# Compares what two builds show: every window, and the fight at every gauge
+# value, grabbed at 1x, 2x and 3x from each build's bench program
+# (zembrolt_bench grabs) and compared pixel for pixel. Prints one line per
+# scale and lists every grab that differs; it measures and never fails.
 #   bench/grabs.sh <build folder before> <build folder after>
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: bench/grabs.sh <build folder before> <build folder after>" >&2; exit 2; }

@@ -32,6 +32,9 @@ const CueRow& rowof(Cue cue)
     Q_UNREACHABLE();
 }
 
+// The player's setting that keeps the Sounds switch from one run to the next.
+const QString soundssetting = QStringLiteral("sounds");
+
 // Plays from the game folder that gamepath holds.
 void play(Cue cue, int pick = 0)
 {
@@ -66,6 +69,12 @@ void togglesounds()
 {
     QAction* sounds = menus::item(QStringLiteral("mnusounds"));
     sounds->setChecked(!sounds->isChecked());
+    platform().keepsetting(soundssetting, sounds->isChecked());
+}
+
+void restoresounds()
+{
+    menus::item(QStringLiteral("mnusounds"))->setChecked(platform().setting(soundssetting, true));
 }
 
 void playopen()

@@ -24,5 +24,7 @@ void playstatus(); // the status card opens
 
 // True while the Sounds item carries its check mark.
 bool soundson();
-// The Sounds command: flips the check mark.
+// The Sounds command: flips the check mark, and keeps it for the next start.
 void togglesounds();
+// The check mark as the player last left it; on when nothing is kept.
+void restoresounds();

@@ -67,43 +67,77 @@ private:
     int value;
 };
 
+constexpr int mostlinks = 40; // as many as the system itself follows in one path
+
+// A link is followed only when the player made it, or the system did (root's
+// links, such as /var/run): a link that someone else put in a folder they may
+// write, anywhere on the way, must not send the chicken onto a file of the
+// player's, nor make a file where they chose. What the link names is read
+// from the link itself, so it cannot be swapped between the look and the read.
+bool readtrustedlink(int folder, const QByteArray& name, QByteArray& target)
+{
+    Descriptor link(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info { };
+    if (link.get() < 0 || ::fstat(link.get(), &info) != 0 || !S_ISLNK(info.st_mode)
+        || (info.st_uid != ::geteuid() && info.st_uid != 0))
+        return false;
+    target = QByteArray(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(link.get(), "", target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return false;
+    target.truncate(length);
+    return true;
+}
+
+// Where a link's text leads on from: the root for an absolute one, else the
+// folder the link lies in (already in folder).
+void startlink(const QByteArray& target, Descriptor& folder)
+{
+    if (target.startsWith('/'))
+        folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
 // The folder that holds the file a save replaces, and that file's name in it.
-// A link is followed only when the player owns it: a link that someone else put
-// in a folder they may write must not send the chicken onto a file of the
-// player's, nor make a file where they chose. Whatever stands at the name must
-// be a regular file, or nothing yet.
+// The path is walked one name at a time, each folder opened as itself (never
+// through a link the system would follow), so every link on the way, the last
+// name's included, passes the rule above. Whatever stands at the name must be
+// a regular file, or nothing yet.
 bool findtarget(const QByteArray& path, Descriptor& folder, QByteArray& name)
 {
-    QByteArray at = path;
-    int from = AT_FDCWD;
-    Descriptor linkfolder;
-    for (int links = 0; links <= 40; ++links) {
-        const qsizetype slash = at.lastIndexOf('/');
-        name = at.mid(slash + 1);
+    QList<QByteArray> parts = path.split('/');
+    folder.reset(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int links = 0; links <= mostlinks;) {
+        name = parts.takeLast();
         if (name.isEmpty() || name == "." || name == "..")
             return false;
-        const QByteArray place = slash < 0    ? QByteArrayLiteral(".")
-                                 : slash == 0 ? QByteArrayLiteral("/")
-                                              : at.left(slash);
-        folder.reset(::openat(from, place.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        while (!parts.isEmpty() && folder.get() >= 0) {
+            const QByteArray part = parts.takeFirst();
+            if (part.isEmpty() || part == ".")
+                continue;
+            const int next = ::openat(folder.get(), part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (next >= 0) {
+                folder.reset(next);
+                continue;
+            }
+            QByteArray target;
+            if ((errno != ENOTDIR && errno != ELOOP) || ++links > mostlinks
+                || !readtrustedlink(folder.get(), part, target))
+                return false;
+            startlink(target, folder);
+            parts = target.split('/') + parts;
+        }
+        struct stat info { };
         if (folder.get() < 0)
             return false;
-        struct stat info { };
         if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT;
         if (S_ISREG(info.st_mode))
             return true;
-        if (!S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
+        QByteArray target;
+        if (++links > mostlinks || !readtrustedlink(folder.get(), name, target))
             return false;
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t length = ::readlinkat(folder.get(), name.constData(), target.data(), size_t(target.size()));
-        if (length <= 0 || length >= target.size())
-            return false;
-        target.truncate(length);
-        // A relative link names a place from the folder it lies in.
-        linkfolder.reset(::dup(folder.get()));
-        from = linkfolder.get();
-        at = target;
+        startlink(target, folder);
+        parts = target.split('/');
     }
     return false;
 }
@@ -134,11 +168,16 @@ void clearleftovers(int folder)
         ::unlinkat(folder, leftover.constData(), 0);
 }
 
-// The permissions the new file gets: the old file's, or those of any new file.
-mode_t newfilemode(int folder, const QByteArray& name)
+// The permissions the new file gets: the game's own file is the player's
+// alone; a file the player picked keeps what their old file there had, else it
+// takes their default permissions (the umask's), never those of a file someone
+// else put there.
+mode_t newfilemode(int folder, const QByteArray& name, Access access)
 {
+    if (access == Access::playeronly)
+        return 0600;
     struct stat info { };
-    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_uid == ::geteuid())
         return info.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -161,8 +200,8 @@ bool writeall(int file, const QByteArray& bytes)
     return true;
 }
 
-// The permissions are the old file's where the file system keeps any (a FAT
-// disk for Export keeps none and may refuse them: that is no failed save).
+// The permissions are set where the file system keeps any (a FAT disk for
+// Export keeps none and may refuse them: that is no failed save).
 bool fillfile(int file, mode_t mode, const QByteArray& bytes)
 {
     ::fchmod(file, mode);
@@ -206,7 +245,7 @@ bool syncfolder(int folder)
 
 } // namespace
 
-bool replacefile(const QString& path, const QByteArray& bytes)
+bool replacefile(const QString& path, const QByteArray& bytes, Access access)
 {
     Descriptor folder;
     QByteArray name;
@@ -221,7 +260,7 @@ bool replacefile(const QString& path, const QByteArray& bytes)
     clearleftovers(folder.get());
 
     const QByteArray newname = newfilename();
-    if (!writenewfile(folder.get(), newname, newfilemode(folder.get(), name), bytes))
+    if (!writenewfile(folder.get(), newname, newfilemode(folder.get(), name, access), bytes))
         return false;
     if (::renameat(folder.get(), newname.constData(), folder.get(), name.constData()) != 0) {
         ::unlinkat(folder.get(), newname.constData(), 0);

@@ -55,7 +55,7 @@ void clearleftover(const std::wstring& path)
 
 } // namespace
 
-bool replacefile(const QString& path, const QByteArray& bytes)
+bool replacefile(const QString& path, const QByteArray& bytes, Access)
 {
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || devicename(path) || target.isDir() || (target.exists() && !target.isWritable()))

@@ -9,7 +9,22 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The chicken file in the player's own folder is the game's, for the player
+// alone; a file the player picked for Export is theirs to share or not.
+Access accessof(const QString& path)
+{
+    const QString folder = platform().playerfolder();
+    const bool own = !folder.isEmpty() && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder);
+    return own ? Access::playeronly : Access::asusual;
+}
+
+} // namespace
 
 void savechicken()
 {
@@ -20,7 +35,8 @@ void savechicken()
     // it is (a name too long or holding a line break) is a failed save.
     QBuffer text;
     text.open(QIODevice::WriteOnly);
-    const bool saved = writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data());
+    const bool saved =
+        writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data(), accessof(mods.gamepath));
     platform().setbusy(false);
     if (!saved) {
         //: "occured" is the game's own typo; translate it correctly spelt.

@@ -25,8 +25,14 @@ bool theplayersalone(int folder)
 
 InstanceLock::~InstanceLock()
 {
-    if (handle >= 0)
+    release();
+}
+
+void InstanceLock::release()
+{
+    for (const qintptr handle : handles)
         ::close(int(handle));
+    handles.clear();
 }
 
 InstanceLock::Outcome InstanceLock::take(const QString& folder)
@@ -61,6 +67,6 @@ InstanceLock::Outcome InstanceLock::take(const QString& folder)
         ::close(file);
         return held ? Outcome::heldbyanother : Outcome::unavailable;
     }
-    handle = file;
+    handles.append(file);
     return Outcome::taken;
 }

@@ -4,6 +4,7 @@
 // the process ends, however it ends, so nothing left on disk can ever stand for
 // a running copy.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,14 +21,17 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Locks "zembrolt.lock" in folder, making the file when it is missing. The
-    // folder must be one that only the player can write, so no one else can
-    // take the lock's place or hold it. What the file holds does not matter;
+    // Locks "zembrolt.lock" in folder, making the file when it is missing, and
+    // keeps any lock taken before in another folder. The folder must be one
+    // that only the player can write, so no one else can take the lock's place
+    // or hold it. What the file holds does not matter;
     // should something else stand at its name, or no file be possible there,
     // the folder itself carries the lock.
     Outcome take(const QString& folder);
-    bool held() const { return handle != -1; }
+    bool held() const { return !handles.isEmpty(); }
+    // Lets go of every lock taken.
+    void release();
 
 private:
-    qintptr handle = -1; // the open lock file, or the system's handle of the lock
+    QList<qintptr> handles; // the open lock files, or the system's handles of the locks
 };

@@ -11,8 +11,14 @@
 
 InstanceLock::~InstanceLock()
 {
-    if (handle != -1)
+    release();
+}
+
+void InstanceLock::release()
+{
+    for (const qintptr handle : handles)
         CloseHandle(reinterpret_cast<HANDLE>(handle));
+    handles.clear();
 }
 
 InstanceLock::Outcome InstanceLock::take(const QString& folder)
@@ -28,6 +34,6 @@ InstanceLock::Outcome InstanceLock::take(const QString& folder)
         CloseHandle(mutex);
         return Outcome::heldbyanother;
     }
-    handle = reinterpret_cast<qintptr>(mutex);
+    handles.append(reinterpret_cast<qintptr>(mutex));
     return Outcome::taken;
 }

@@ -51,6 +51,10 @@ public:
     // Where an earlier install kept the game's data, in which a chicken file may
     // have been left; empty when there is no such folder.
     virtual QString earlierdatafolder() = 0;
+    // A switch of the player's kept from one run to the next (in their config
+    // folder; the registry on Windows), or otherwise when none is kept.
+    virtual bool setting(const QString& name, bool otherwise) = 0;
+    virtual void keepsetting(const QString& name, bool on) = 0;
     // True when another copy of the game is already running.
     virtual bool anotherinstance() = 0;
     // Ends the program at once.

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -58,10 +59,21 @@ QStringList brokenlines(const QString& paragraph, const QFont& font, int width)
     return lines;
 }
 
+// Whether a word of the text is wider than the width (the box cannot break it).
+bool haswideword(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString& word) { return metrics.horizontalAdvance(word) > width; });
+}
+
 // What a box shows of its text. A text that would make the box taller than the
 // screen (a very long name in it) is broken into lines of a fitting width and
 // shortened in the middle, so its start and its end both show and the buttons
-// stay on the screen. Any other text is shown as it is.
+// stay on the screen. A text with a word too wide for the box (a pasted name
+// without blanks) is broken inside the word and shown whole. Any other text is
+// shown as it is.
 QString fittedtext(const QString& text, const QFont& font, const QRect& screen)
 {
     const int width = std::max(200, std::min(screen.width() / 2, 500) - 100);
@@ -70,7 +82,7 @@ QString fittedtext(const QString& text, const QFont& font, const QRect& screen)
     for (const QString& paragraph : text.split(QLatin1Char('\n')))
         lines += brokenlines(paragraph, font, width);
     if (lines.size() <= mostlines)
-        return text;
+        return haswideword(text, font, width) ? lines.join(QLatin1Char('\n')) : text;
     const int head = (mostlines - 1) / 2;
     const int tail = mostlines - 1 - head;
     return (lines.mid(0, head) + QStringList{QStringLiteral("\u2026")} + lines.mid(lines.size() - tail))

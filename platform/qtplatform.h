@@ -31,6 +31,8 @@ public:
     QString datafolder() override;
     QString playerfolder() override;
     QString earlierdatafolder() override;
+    bool setting(const QString& name, bool otherwise) override;
+    void keepsetting(const QString& name, bool on) override;
     bool anotherinstance() override;
     void endprogram() override;
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # A screen reader's view of the running game, through AT-SPI: finds controls by
 # role and name, presses them, and records the events a screen reader speaks
-# (notifications shown, names and check states changed). Run with Debian's
-# Python, which has pyatspi; the game must be started with accessibility on.
+# (notifications shown, names, descriptions and check states changed). Run
+# with Debian's Python, which has pyatspi; the game must be started with
+# accessibility on.
 import sys
 import threading
 import time
@@ -19,6 +20,10 @@ def record(event):
         source = event.source
         role = source.get_role_name()
         name = source.get_name()
+        if event.type == 'object:property-change:accessible-description':
+            # Read as the event is handled (Qt's event does not carry it): a
+            # description that changes again at once reads as the later one.
+            name = source.get_description()
         parent = source.get_parent()
         window = parent.get_name() if parent is not None else ''
     except GLib.Error:
@@ -29,7 +34,7 @@ def record(event):
 def listen():
     listener = Atspi.EventListener.new(record)
     for kind in ('object:state-changed:showing', 'object:state-changed:checked',
-                 'object:property-change:accessible-name'):
+                 'object:property-change:accessible-name', 'object:property-change:accessible-description'):
         listener.register(kind)
     return listener
 

@@ -49,6 +49,43 @@ def notices():
             if kind == 'object:state-changed:showing' and role == 'notification' and on]
 
 
+def spoken(events):
+    """What a reader speaks of the fight as it goes: each notification, and
+    each new name of a text in the fight window (the hit points, names and
+    actions aside)."""
+    return [name for kind, role, name, on, window in events
+            if (kind == 'object:state-changed:showing' and role == 'notification' and on)
+            or (kind == 'object:property-change:accessible-name' and role == 'label' and window == 'FIGHT!'
+                and name and not name.startswith(('HP:', 'Name:', 'Actions:', 'Fight messages')))]
+
+
+def check_each_message_spoken_once(lines, said):
+    """Every message of the line reaches the reader once: no more utterances
+    carry the line's messages than the line showed messages, and the result
+    comes last, after the blow that decided."""
+    shown = set(lines)
+    carrying = [s for s in said if any(line in s for line in shown)]
+    if len(carrying) > len(lines):
+        fail('%d messages shown, %d spoken: %s' % (len(lines), len(carrying), said))
+    results = [i for i, s in enumerate(said) if s.endswith('wins the match!')]
+    if results != [len(said) - 1]:
+        fail('the result was not spoken once, last: %s' % said)
+
+
+def check_notices_outside_dialogs(window):
+    """A reader speaks a notification with the context of the nearest window,
+    alert or dialog that holds it; a dialog's context is its title and its
+    texts, which would be said again before every notice."""
+    for node in walk(window):
+        if node.get_role_name() != 'notification':
+            continue
+        holder = node.get_parent()
+        while holder is not None and holder.get_role_name() not in ('dialog', 'alert', 'frame', 'window'):
+            holder = holder.get_parent()
+        if holder is not None and holder.get_role_name() == 'dialog':
+            fail("the notice '%s' stands in the dialog '%s'" % (node.get_name(), holder.get_name()))
+
+
 listener = listen()
 game = app()
 item = {name: find(game, 'menu item', name) for name in
@@ -89,12 +126,20 @@ for value in values:
         fail("the card has no '%s': %s" % (value, [n.get_name() for n in walk(card)]))
     if not label.get_state_set().contains(Atspi.StateType.FOCUSABLE):
         fail("'%s' cannot take the keyboard" % value)
+# What a reader says of the card when it opens, its texts of three words or
+# more: each bonus once, with its stat, and the portrait.
+opening = ' '.join(n.get_name() for n in walk(card)
+                   if n.get_role_name() in ('label', 'static') and len(n.get_name().split()) >= 3)
+for text in ('weapon bonus', 'armor bonus', "Pip's portrait: "):
+    if opening.lower().count(text.lower()) != 1:
+        fail("the card says '%s' %d times: %s" % (text, opening.lower().count(text.lower()), opening))
 plus = find(card, 'push button', 'Increase attack, now 50, bonus 0', 1) or fail('no attack +')
 presses_at_once(plus, 'the attack +')
 key('Increase Status?', 'Return')
 pump(1.5)
 if 'Attack now 51, points left 2.' not in notices():
     fail('the upgrade was not spoken: %s' % notices())
+check_notices_outside_dialogs(card)
 key('Status for: Pip', 'Escape')
 pump(0.5)
 
@@ -113,6 +158,7 @@ for _ in range(100):
 else:
     fail('the turn was not spoken: %s' % notices())
 presses_at_once(kick, 'Kick')
+check_notices_outside_dialogs(fight)
 autotoggle = find(fight, 'check box', 'Auto', 2) or fail('no Auto: %s' % [(n.get_role_name(), n.get_name()) for n in walk(fight)])
 presses_at_once(autotoggle, 'Auto')
 stop = find(fight, 'push button', 'Stop', 2) or fail('no Stop')
@@ -135,13 +181,17 @@ blows = [n for n in said if ' HP ' in n]
 if not blows:
     fail('no blow was spoken: %s' % said)
 lines = [name for kind, role, name, on, window in events
-         if kind == 'object:property-change:accessible-name' and role == 'label' and window == 'FIGHT!'
-         and name and not name.startswith(('HP:', 'Name:', 'Actions:'))]
+         if kind in ('object:property-change:accessible-name', 'object:property-change:accessible-description')
+         and role == 'label' and window == 'FIGHT!'
+         and name and not name.startswith(('HP:', 'Name:', 'Actions:', 'Fight messages'))]
 if not lines:
     fail('the message line never changed for the client')
 for line in lines:
     if not any(n.startswith(line) or n.endswith(line) for n in said):
         fail("the message '%s' was not spoken: %s" % (line, said))
+check_each_message_spoken_once(lines, spoken(events))
+if not any(n in ('Auto on.', 'Auto off.') for n in said):
+    fail('Auto did not say its new state: %s' % said)
 hp = re.compile(r'Pip HP -?\d+, \w+ HP -?\d+\.')
 for blow in blows:
     if not hp.search(blow):

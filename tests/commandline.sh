@@ -6,6 +6,12 @@
 set -euo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A runtime folder of the test's own, as a desktop session gives every player:
+# Qt's Wayland platform refuses to start without one, and the game's single-copy
+# lock lies there, apart from any other copy running on this machine.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE ZEMBROLT_AUDIO=null)
 
 for option in --version -v; do

@@ -3,7 +3,9 @@
 # reads its status card (every value, then an upgrade) and plays a practice
 # fight with the keyboard. Not part of the suite: run it by hand with the built
 # program; it prints Orca's spoken lines (from its debug log, which holds each
-# utterance it sends to speech-dispatcher and espeak-ng) and keeps the log.
+# utterance it sends to speech-dispatcher and espeak-ng) and keeps the log,
+# then what the fight cost a listener: its utterances, their words and, where
+# espeak-ng is installed, their speech time at its default rate.
 #   tests/orca_transcript.sh build-test/zembrolt [transcript-file]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -102,3 +104,23 @@ sleep 2
 sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" > "$out"
 cat "$out"
 echo "(espeak-ng's voice through speech-dispatcher: $(stat -c %s "$scratch/speech.raw" 2>/dev/null || echo 0) bytes of sound)"
+
+# The fight: from the status card's Escape to the result's box, without the
+# practice query (when Orca said it) and Orca's echo of the keys (those lines
+# end in a blank).
+awk '/^escape $/ { on = 1; next }
+     on && /^alert (You win!|Poor Pip)$/ { exit }
+     on && !/ $/ && !/^(alert Are you sure\?|Enter your chicken in the practice tournament\?|Yes push button\.)$/' \
+  "$out" > "$out.fight"
+seconds=
+if command -v espeak-ng >/dev/null; then
+  bytes=0
+  while IFS= read -r line; do
+    bytes=$((bytes + $(espeak-ng --stdout -- "$line" | wc -c) - 44))
+  done < "$out.fight"
+  # 16-bit samples at 22050 a second.
+  seconds=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 44100 }')
+fi
+# Each event of the fight (a message, the chicken's turn, a toggle) has its notice.
+printf 'fight\tevents %d\tutterances %d\twords %d\tspeech %s s\n' "$(grep -c '^notification ' "$out.fight")" \
+  "$(wc -l < "$out.fight")" "$(wc -w < "$out.fight")" "${seconds:-?}"

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 // A file or folder of the game's put into the scratch game folder: linked, or
@@ -53,6 +55,7 @@ void ScriptedPlatform::reset()
     cuepaths.clear();
     replies.clear();
     scripteddraws.clear();
+    settings.clear();
     modalhandlers.clear();
     documentopens = true;
     instancerunning = false;
@@ -84,6 +87,15 @@ void ScriptedPlatform::draw(double r)
 void ScriptedPlatform::drawint(int value, int lo, int span)
 {
     draw((value - lo + 0.5) / span);
+}
+
+int ScriptedPlatform::trydraws(const QList<double>& draws, const std::function<void()>& what)
+{
+    const QList<double> scripted = std::exchange(scripteddraws, draws);
+    what();
+    const int taken = int(draws.size() - scripteddraws.size());
+    scripteddraws = scripted;
+    return taken;
 }
 
 void ScriptedPlatform::onmodal(const QString& objectname, std::function<void(QDialog*)> handler)
@@ -207,6 +219,16 @@ QString ScriptedPlatform::earlierdatafolder()
 QString ScriptedPlatform::playerfolder()
 {
     return player;
+}
+
+bool ScriptedPlatform::setting(const QString& name, bool otherwise)
+{
+    return settings.value(name, otherwise);
+}
+
+void ScriptedPlatform::keepsetting(const QString& name, bool on)
+{
+    settings.insert(name, on);
 }
 
 bool ScriptedPlatform::anotherinstance()

@@ -48,6 +48,9 @@ public:
     void draw(double r);
     // The next rndint(lo, span) gives value.
     void drawint(int value, int lo, int span);
+    // Runs what with only these draws to take, the scripted ones set aside, and
+    // gives how many it took: a test asks a rule what it makes of some draws.
+    int trydraws(const QList<double>& draws, const std::function<void()>& what);
 
     // What a modal window does while it is shown: the handler acts in it (clicks,
     // ticks). A window still open when the handler returns is closed as by its close box.
@@ -59,6 +62,9 @@ public:
     QString folder;         // the game folder (a scratch folder with the game's data)
     QString player;         // the player's own folder, not made until the game makes it
     QString earlier;        // an earlier install's data folder
+
+    // The player's kept settings, as the next start finds them.
+    QHash<QString, bool> settings;
 
     // Back to an empty script and record, as at the start of a test.
     void reset();
@@ -77,6 +83,8 @@ public:
     QString datafolder() override;
     QString playerfolder() override;
     QString earlierdatafolder() override;
+    bool setting(const QString& name, bool otherwise) override;
+    void keepsetting(const QString& name, bool on) override;
     bool anotherinstance() override;
     void endprogram() override;
 

@@ -3,6 +3,7 @@
 // and the gauges and the trainer's bars give their values.
 
 #include "harness.h"
+#include "scriptedblows.h"
 
 #include "windows/announcer.h"
 #include "windows/ending/frmend.h"
@@ -117,8 +118,7 @@ private slots:
         const QString brute = portraitdescription(13);
 
         QTest::newRow("status portrait") << "frmstatus"
-                                         << "pic"
-                                         << "Kiki's portrait" << kiki;
+                                         << "pic" << QStringLiteral("Kiki's portrait: ") + kiki << kiki;
         QTest::newRow("status attack") << "frmstatus"
                                        << "cmd1"
                                        << "Increase attack, now 3, bonus 0"
@@ -476,15 +476,10 @@ private slots:
         for (int tick = 0; tick < 9; ++tick)
             fight.tmr1_tick();
         QCOMPARE(fight.news->said(), QStringLiteral("Your turn: Kick."));
-        scripted().drawint(3, 1, 3); // strength
-        scripted().drawint(1, 1, 1); // resistance
-        scripted().drawint(1, 1, 3); // the first text
-        scripted().drawint(1, 1, 5); // the hit cue
+        scripthit(0, 2);
         fight.cmd_click(0);
         QCOMPARE(fight.news->said(), QStringLiteral("Kiki does 2 point(s) of damage! Kiki HP 12, Brute HP 18."));
-        scripted().drawint(1, 1, 1);
-        scripted().drawint(2, 1, 2);
-        scripted().drawint(3, 1, 3);
+        scriptmiss(opponentside, 3);
         fight.opponentblow();
         QCOMPARE(fight.news->said(), QStringLiteral("Brute misses. Kiki HP 12, Brute HP 18."));
         mods.blowdamage = 999;
@@ -535,6 +530,16 @@ private slots:
         QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(accessible(&ending, QStringLiteral("Label2"))->text(QAccessible::Name),
                  QStringLiteral("Trophy won by Kiki"));
+    }
+
+    // A reader names the ending for what it is, the trophy and its winner,
+    // while its title stays as it always was.
+    void endingsayswhatitis()
+    {
+        frmend ending;
+        QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&ending)->text(QAccessible::Name),
+                 QStringLiteral("Zembrolt Tournament: Trophy won by Kiki"));
     }
 
     // F10 opens the main window's first menu.

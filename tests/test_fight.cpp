@@ -2,6 +2,9 @@
 // the blows with their rolls, texts and cues, and how a match ends.
 
 #include "harness.h"
+#include "scriptedblows.h"
+
+#include "core/blows.h"
 
 #include "windows/fight/frmfight.h"
 #include "windows/fight/messageline.h"
@@ -56,17 +59,6 @@ QString lastcue()
     return QString();
 }
 
-// A blow of strength minus resistance, each from 1 up to its bound, and the
-// text it picks; a landed blow also draws its hit cue ("2.wav").
-void scriptblow(int strength, int strengthbound, int resistance, int resistancebound, int text, bool landed)
-{
-    scripted().drawint(strength, 1, strengthbound);
-    scripted().drawint(resistance, 1, resistancebound);
-    scripted().drawint(text, 1, 3);
-    if (landed)
-        scripted().drawint(1, 1, 5);
-}
-
 // The close a window system sends to a window (Alt+F4, say), not the game's own.
 void windowsystemclose(QWidget* w)
 {
@@ -81,7 +73,9 @@ class FightTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Kick 17 against 5, Peck 7 against 5, Combo 14 against 11, the opponent 6 against 7.
+    // The fighters of every case; the damage formula's table reads its bounds
+    // from them: kick 17 against 5, peck 7 against 5, combo 14 against 11, the
+    // opponent 6 against 7.
     void init()
     {
         freshgame();
@@ -248,28 +242,33 @@ private slots:
         });
     }
 
-    // The strength draw at its top and resistance 1 tell the actions apart:
-    // a kick does 16, a peck 6, a combo 13.
+    // The blow's draws are ones for which the three actions do three different
+    // damages, so the damage tells which action was picked.
     void autopicks_data()
     {
         QTest::addColumn<bool>("pecking");
         QTest::addColumn<bool>("combos");
         QTest::addColumn<QList<int>>("picks");
-        QTest::addColumn<int>("damage");
-        QTest::newRow("nothing learned always kicks") << false << false << QList<int>{2, 3, 1} << 16;
-        QTest::newRow("peck") << true << true << QList<int>{2} << 6;
-        QTest::newRow("combo") << true << true << QList<int>{3} << 13;
-        QTest::newRow("pecking only, combo drawn") << true << false << QList<int>{3, 2} << 6;
-        QTest::newRow("combos only, peck drawn") << false << true << QList<int>{2, 2, 3} << 13;
+        QTest::addColumn<int>("action");
+        QTest::newRow("nothing learned always kicks") << false << false << QList<int>{2, 3, 1} << 0;
+        QTest::newRow("peck") << true << true << QList<int>{2} << 1;
+        QTest::newRow("combo") << true << true << QList<int>{3} << 2;
+        QTest::newRow("pecking only, combo drawn") << true << false << QList<int>{3, 2} << 1;
+        QTest::newRow("combos only, peck drawn") << false << true << QList<int>{2, 2, 3} << 2;
     }
     void autopicks()
     {
         QFETCH(bool, pecking);
         QFETCH(bool, combos);
         QFETCH(QList<int>, picks);
-        QFETCH(int, damage);
+        QFETCH(int, action);
         mods.ridezuz.pecking = pecking ? vbtrue : vbfalse;
         mods.ridezuz.combos = combos ? vbtrue : vbfalse;
+        const QList<double> draws = blowdraws(0, [](const QList<double>& d) {
+            const qint16 kick = damagewith(0, d), peck = damagewith(1, d), combo = damagewith(2, d);
+            return kick != peck && peck != combo && combo != kick;
+        });
+        const int damage = damagewith(action, draws);
         fight([&](frmfight* w) {
             w->autotoggle->click();
             QCOMPARE(mods.autofight, qint16(1));
@@ -277,52 +276,92 @@ private slots:
             scripted().drawint(1, 1, 100);
             for (int pick : picks)
                 scripted().drawint(pick, 1, 3);
-            scripted().draw(0.999999);
-            scripted().draw(0.0);
+            for (double draw : draws)
+                scripted().draw(draw);
             w->tmr1_tick();
             QCOMPARE(int(mods.blowdamage), damage);
-            QCOMPARE(int(mods.opponent.hp), 100 - damage);
+            QCOMPARE(int(mods.opponent.hp), damage >= 1 ? 100 - damage : 100);
             QCOMPARE(w->bar1->value(), 1);
             QVERIFY(w->tmr1->isActive());
             QCOMPARE(enabledbuttons(w), QList<bool>({false, false, false}));
         });
     }
 
-    // Every blow's two draws with their bounds, and the six texts for both sides.
-    void blows_data()
+    // The damage formula: a blow's strength minus its resistance, each drawn
+    // from 1 up to its bound. A kick is attack and weapon against the opponent's
+    // defense, a peck defense and armor against it, a combo attack and defense
+    // against the opponent's attack and defense; the opponent strikes with its
+    // attack against the chicken's defense and armor. The one place in the
+    // tests that knows it: every other fight test says what a blow does.
+    void damageformula_data()
     {
         QTest::addColumn<int>("action");       // -1 is the opponent's blow
-        QTest::addColumn<QList<int>>("draws"); // strength, its bound, resistance, its bound, text
+        QTest::addColumn<QList<int>>("draws"); // strength, its bound, resistance, its bound
         QTest::addColumn<int>("damage");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("kick lands") << 0 << QList<int>{17, 17, 1, 5, 1} << 16 << "Kiki does 16 point(s) of damage!";
-        QTest::newRow("kick deflected") << 0 << QList<int>{2, 17, 5, 5, 1} << -3 << "Kiki's attack has been deflected.";
-        QTest::newRow("peck lands") << 1 << QList<int>{7, 7, 2, 5, 2} << 5 << "Kiki whacks Spud for 5 point(s)!";
-        QTest::newRow("peck level") << 1 << QList<int>{3, 7, 3, 5, 2} << 0 << "Kiki does no damage.";
-        QTest::newRow("combo lands") << 2 << QList<int>{14, 14, 1, 11, 3} << 13 << "Kiki attacks for 13 damage!";
-        QTest::newRow("combo misses") << 2 << QList<int>{1, 14, 11, 11, 3} << -10 << "Kiki misses.";
-        QTest::newRow("opponent lands 1") << -1 << QList<int>{6, 6, 1, 7, 1} << 5 << "Spud does 5 point(s) of damage!";
-        QTest::newRow("opponent lands 2") << -1 << QList<int>{6, 6, 4, 7, 2} << 2 << "Spud whacks Kiki for 2 point(s)!";
-        QTest::newRow("opponent lands 3") << -1 << QList<int>{5, 6, 2, 7, 3} << 3 << "Spud attacks for 3 damage!";
-        QTest::newRow("opponent deflected")
-            << -1 << QList<int>{1, 6, 7, 7, 1} << -6 << "Spud's attack has been deflected.";
-        QTest::newRow("opponent no damage") << -1 << QList<int>{3, 6, 3, 7, 2} << 0 << "Spud does no damage.";
-        QTest::newRow("opponent misses") << -1 << QList<int>{2, 6, 6, 7, 3} << -4 << "Spud misses.";
+        QTest::newRow("kick, strongest") << 0 << QList<int>{17, 17, 1, 5} << 16;
+        QTest::newRow("kick, weak") << 0 << QList<int>{2, 17, 5, 5} << -3;
+        QTest::newRow("peck, strongest") << 1 << QList<int>{7, 7, 2, 5} << 5;
+        QTest::newRow("peck, level") << 1 << QList<int>{3, 7, 3, 5} << 0;
+        QTest::newRow("combo, strongest") << 2 << QList<int>{14, 14, 1, 11} << 13;
+        QTest::newRow("combo, weakest") << 2 << QList<int>{1, 14, 11, 11} << -10;
+        QTest::newRow("opponent, strongest") << -1 << QList<int>{6, 6, 1, 7} << 5;
+        QTest::newRow("opponent, 2") << -1 << QList<int>{6, 6, 4, 7} << 2;
+        QTest::newRow("opponent, 3") << -1 << QList<int>{5, 6, 2, 7} << 3;
+        QTest::newRow("opponent, weak") << -1 << QList<int>{2, 6, 6, 7} << -4;
+        QTest::newRow("opponent, weakest") << -1 << QList<int>{1, 6, 7, 7} << -6;
+        QTest::newRow("opponent, level") << -1 << QList<int>{3, 6, 3, 7} << 0;
     }
-    void blows()
+    void damageformula()
     {
         QFETCH(int, action);
         QFETCH(QList<int>, draws);
         QFETCH(int, damage);
+        scripted().drawint(draws[0], 1, draws[1]);
+        scripted().drawint(draws[2], 1, draws[3]);
+        QCOMPARE(int(action < 0 ? opponentroll() : chickenroll(action)), damage);
+    }
+
+    // What a blow does once it is rolled: a blow that lands takes its damage
+    // off the side struck with one of three texts and a hit cue; one that fails
+    // changes nothing but the line, with the block's cue. Both sides, all six texts.
+    void blows_data()
+    {
+        QTest::addColumn<int>("action"); // -1 is the opponent's blow
+        QTest::addColumn<int>("damage"); // 0: the blow fails
+        QTest::addColumn<int>("pick");   // of its three texts
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kick lands") << 0 << 9 << 1 << "Kiki does 9 point(s) of damage!";
+        QTest::newRow("kick deflected") << 0 << 0 << 1 << "Kiki's attack has been deflected.";
+        QTest::newRow("peck lands") << 1 << 3 << 2 << "Kiki whacks Spud for 3 point(s)!";
+        QTest::newRow("peck, no damage") << 1 << 0 << 2 << "Kiki does no damage.";
+        QTest::newRow("combo lands") << 2 << 7 << 3 << "Kiki attacks for 7 damage!";
+        QTest::newRow("combo misses") << 2 << 0 << 3 << "Kiki misses.";
+        QTest::newRow("opponent lands 1") << -1 << 3 << 1 << "Spud does 3 point(s) of damage!";
+        QTest::newRow("opponent lands 2") << -1 << 2 << 2 << "Spud whacks Kiki for 2 point(s)!";
+        QTest::newRow("opponent lands 3") << -1 << 1 << 3 << "Spud attacks for 1 damage!";
+        QTest::newRow("opponent deflected") << -1 << 0 << 1 << "Spud's attack has been deflected.";
+        QTest::newRow("opponent no damage") << -1 << 0 << 2 << "Spud does no damage.";
+        QTest::newRow("opponent misses") << -1 << 0 << 3 << "Spud misses.";
+    }
+    void blows()
+    {
+        QFETCH(int, action);
+        QFETCH(int, damage);
+        QFETCH(int, pick);
         QFETCH(QString, text);
         const bool landed = damage >= 1;
         fight([&](frmfight* w) {
-            scriptblow(draws[0], draws[1], draws[2], draws[3], draws[4], landed);
+            if (landed)
+                scripthit(action, damage, pick);
+            else
+                scriptmiss(action, pick);
             if (action >= 0)
                 w->cmd_click(action);
             else
                 w->opponentblow();
-            QCOMPARE(int(mods.blowdamage), damage);
+            QCOMPARE(mods.blowdamage >= 1, landed);
+            if (landed)
+                QCOMPARE(int(mods.blowdamage), damage);
             QCOMPARE(w->txt->text(), text);
             QCOMPARE(lastcue(), landed ? QStringLiteral("cue 2.wav") : QStringLiteral("cue 9.wav"));
             const int chickenhp = action < 0 && landed ? 20 - damage : 20;
@@ -340,11 +379,11 @@ private slots:
     {
         fight([&](frmfight* w) {
             mods.opponent.hp = 90;
-            scriptblow(6, 6, 1, 7, 1, true);
+            scripthit(opponentside, 3);
             w->opponentblow();
-            QCOMPARE(w->Label1[0]->text(), QStringLiteral("HP:   15"));
+            QCOMPARE(w->Label1[0]->text(), QStringLiteral("HP:   17"));
             QCOMPARE(w->Label1[1]->text(), QStringLiteral("HP:   100"));
-            scriptblow(1, 17, 1, 5, 1, false);
+            scriptmiss(0);
             w->cmd_click(0);
             QCOMPARE(w->Label1[1]->text(), QStringLiteral("HP:   90"));
         });
@@ -384,15 +423,15 @@ private slots:
     void knockout_data()
     {
         QTest::addColumn<bool>("opponentstrikes");
-        QTest::addColumn<int>("hp"); // of the side struck, before a blow of 9 (chicken) or 5 (opponent)
+        QTest::addColumn<int>("hp"); // of the side struck, before a blow of 9 (chicken) or 3 (opponent)
         QTest::addColumn<bool>("over");
         QTest::addColumn<QString>("label");
         QTest::newRow("opponent left at 0") << false << 9 << true << "HP:   0";
         QTest::newRow("opponent left at 1") << false << 10 << false << "HP:   1";
         QTest::newRow("opponent below 0") << false << 3 << true << "HP:   -6";
-        QTest::newRow("chicken left at 0") << true << 5 << true << "HP:   0";
-        QTest::newRow("chicken left at 1") << true << 6 << false << "HP:   1";
-        QTest::newRow("chicken below 0") << true << 2 << true << "HP:   -3";
+        QTest::newRow("chicken left at 0") << true << 3 << true << "HP:   0";
+        QTest::newRow("chicken left at 1") << true << 4 << false << "HP:   1";
+        QTest::newRow("chicken below 0") << true << 1 << true << "HP:   -2";
     }
     void knockout()
     {
@@ -403,10 +442,10 @@ private slots:
         (opponentstrikes ? mods.ridezuz.hp : mods.opponent.hp) = qint16(hp);
         fight([&](frmfight* w) {
             if (opponentstrikes) {
-                scriptblow(6, 6, 1, 7, 1, true);
+                scripthit(opponentside, 3);
                 w->opponentblow();
             } else {
-                scriptblow(10, 17, 1, 5, 1, true);
+                scripthit(0, 9);
                 w->cmd_click(0);
             }
             QCOMPARE(w->Label1[opponentstrikes ? 0 : 1]->text(), label);
@@ -414,7 +453,7 @@ private slots:
             QCOMPARE(w->tmr2->isActive(), !over);
             QCOMPARE(w->tmr3->isActive(), over && !opponentstrikes);
             QCOMPARE(w->tmr4->isActive(), over && opponentstrikes);
-            const QString hit = opponentstrikes ? QStringLiteral("Spud does 5 point(s) of damage!")
+            const QString hit = opponentstrikes ? QStringLiteral("Spud does 3 point(s) of damage!")
                                                 : QStringLiteral("Kiki does 9 point(s) of damage!");
             QCOMPARE(w->txt->text(), over && !opponentstrikes ? QStringLiteral("Kiki wins the match!") : hit);
             QVERIFY(w->isVisible());
@@ -434,10 +473,10 @@ private slots:
             QCOMPARE(w->txt->text(), QStringLiteral("Spud refused to fight."));
             chargeopponent(w);
             scripted().drawint(80, 1, 100);
-            scriptblow(6, 6, 1, 7, 2, true);
+            scripthit(opponentside, 3, 2);
             w->tmr2_tick();
             QCOMPARE(w->bar2->value(), 1);
-            QCOMPARE(w->txt->text(), QStringLiteral("Spud whacks Kiki for 5 point(s)!"));
+            QCOMPARE(w->txt->text(), QStringLiteral("Spud whacks Kiki for 3 point(s)!"));
             QCOMPARE(w->bar1->value(), 1); // the chicken's gauge is its own
         });
     }
@@ -489,12 +528,12 @@ private slots:
     {
         QFETCH(bool, lost);
         mods.tournament = Tournament::practice;
-        mods.ridezuz.hp = 5;
+        mods.ridezuz.hp = 3;
         mods.opponent.hp = 9;
         fight([&](frmfight* w) {
             w->Command1->setVisible(true);
             if (lost) {
-                scriptblow(6, 6, 1, 7, 1, true);
+                scripthit(opponentside, 3);
                 w->opponentblow();
             } else {
                 w->Command1_click();
@@ -529,14 +568,14 @@ private slots:
         QFETCH(QString, box);
         mods.tournament = Tournament(kind);
         mods.savedhp = 18;
-        mods.ridezuz.hp = 3;
+        mods.ridezuz.hp = 1;
         mods.opponent.hp = 9;
         bool closed = false;
         fight([&](frmfight* w) {
             charge(w);
             scripted().drawint(1, 1, 100);
             w->tmr1_tick();
-            scriptblow(6, 6, 1, 7, 1, true);
+            scripthit(opponentside, 3);
             w->opponentblow();
             QVERIFY(w->tmr4->isActive());
             QCOMPARE(enabledbuttons(w), QList<bool>({false, false, false}));
@@ -673,7 +712,7 @@ private slots:
         QFETCH(bool, escape);
         mods.ridezuz.hp = 2;
         fight([&](frmfight* w) {
-            scriptblow(6, 6, 1, 7, 1, true);
+            scripthit(opponentside, 3);
             w->opponentblow();
             if (escape)
                 QTest::keyClick(w, Qt::Key_Escape);

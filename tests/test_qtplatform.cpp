@@ -78,7 +78,17 @@ private:
 class QtPlatformTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir home; // the player's home for every case: never the real one
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qunsetenv(name);
+    }
+
     // Every draw reseeds from the clock; draws within one tick of it must still
     // be independent, not one value repeated.
     void drawsinoneclocktickdiffer()
@@ -187,38 +197,37 @@ private slots:
     // shared temp folder. A second copy is refused wherever it lies.
     void thelocksplace_data()
     {
-        QTest::addColumn<QString>("runtime"); // the runtime folder's state
-        QTest::addColumn<QString>("home");    // "home", "cache is a file", or "none"
-        QTest::addColumn<QString>("lock");    // where the lock file lands, "" for nowhere
-        QTest::newRow("a valid runtime folder") << "valid"
-                                                << "home"
-                                                << "runtime/zembrolt.lock";
+        QTest::addColumn<QString>("runtime");   // the runtime folder's state
+        QTest::addColumn<QString>("home");      // "home", "cache is a file", or "none"
+        QTest::addColumn<QStringList>("locks"); // where lock files land
+        const QString cache = QStringLiteral("home/.cache/zembrolt/zembrolt.lock");
+        QTest::newRow("a valid runtime folder")
+            << "valid"
+            << "home" << QStringList{cache, QStringLiteral("runtime/zembrolt.lock")};
         QTest::newRow("no runtime folder") << "unset"
-                                           << "home"
-                                           << "home/.cache/zembrolt/zembrolt.lock";
+                                           << "home" << QStringList{cache};
         QTest::newRow("a relative runtime folder") << "relative"
-                                                   << "home"
-                                                   << "home/.cache/zembrolt/zembrolt.lock";
+                                                   << "home" << QStringList{cache};
         QTest::newRow("a runtime folder open to all") << "1777"
-                                                      << "home"
-                                                      << "home/.cache/zembrolt/zembrolt.lock";
+                                                      << "home" << QStringList{cache};
         QTest::newRow("a runtime folder open to the group") << "0770"
-                                                            << "home"
-                                                            << "home/.cache/zembrolt/zembrolt.lock";
+                                                            << "home" << QStringList{cache};
         QTest::newRow("someone else's runtime folder") << "someone else's"
-                                                       << "home"
-                                                       << "home/.cache/zembrolt/zembrolt.lock";
-        QTest::newRow("no runtime folder, no cache") << "unset"
-                                                     << "cache is a file"
-                                                     << "home/.local/share/zembrolt/zembrolt.lock";
+                                                       << "home" << QStringList{cache};
+        QTest::newRow("no runtime folder, no cache")
+            << "unset"
+            << "cache is a file" << QStringList{QStringLiteral("home/.local/share/zembrolt/zembrolt.lock")};
+        QTest::newRow("a valid runtime folder, no home")
+            << "valid"
+            << "none" << QStringList{QStringLiteral("runtime/zembrolt.lock")};
         QTest::newRow("no runtime folder, no home") << "unset"
-                                                    << "none" << QString();
+                                                    << "none" << QStringList();
     }
     void thelocksplace()
     {
         QFETCH(QString, runtime);
         QFETCH(QString, home);
-        QFETCH(QString, lock);
+        QFETCH(QStringList, locks);
         QTemporaryDir scratch;
         const QString folder = scratch.filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkpath(folder));
@@ -257,11 +266,9 @@ private slots:
             QtPlatform game;
             QVERIFY(!game.anotherinstance());
             QtPlatform second;
-            QCOMPARE(second.anotherinstance(), !lock.isEmpty());
+            QCOMPARE(second.anotherinstance(), !locks.isEmpty());
         }
         QDir::setCurrent(working);
-        if (!lock.isEmpty())
-            QVERIFY2(QFileInfo(scratch.filePath(lock)).isFile(), qPrintable(lock));
         // Nothing in the shared temp folder, and nowhere else but the lock's place.
         QCOMPARE(QDir(scratch.filePath(QStringLiteral("tmp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
@@ -270,7 +277,41 @@ private slots:
         while (files.hasNext())
             made << QDir(scratch.path()).relativeFilePath(files.next());
         made.removeAll(QStringLiteral("home/.cache"));
-        QCOMPARE(made, lock.isEmpty() ? QStringList() : QStringList{lock});
+        made.sort();
+        QCOMPARE(made, locks);
+    }
+
+    // One player's copies find each other whether or not they were started
+    // with the runtime folder (a copy from "su -" has none), in either order,
+    // and the refused copy leaves the running one its locks.
+    void copieswithandwithoutaruntimefolder_data()
+    {
+        QTest::addColumn<bool>("firsthasruntime");
+        QTest::newRow("the first with the runtime folder") << true;
+        QTest::newRow("the first without it") << false;
+    }
+    void copieswithandwithoutaruntimefolder()
+    {
+        QFETCH(bool, firsthasruntime);
+        QTemporaryDir runtime;
+        Environment environment;
+        const auto withruntime = [&](bool set) {
+            if (set)
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        };
+        withruntime(firsthasruntime);
+        QtPlatform first;
+        QVERIFY(!first.anotherinstance());
+        for (int again = 0; again < 2; ++again) {
+            withruntime(!firsthasruntime);
+            QtPlatform second;
+            QVERIFY(second.anotherinstance());
+            withruntime(firsthasruntime);
+            QtPlatform third;
+            QVERIFY(third.anotherinstance());
+        }
     }
 
     // The player's data folder as the XDG rules give it; a relative setting is
@@ -377,6 +418,28 @@ private slots:
         QCOMPARE(qt.msgbox(QStringLiteral("Is ") + name + QStringLiteral(" correct?"),
                            QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none),
                  Answer::no);
+    }
+
+    // A name too wide for the screen but not too tall (a pasted 120 "X") is
+    // shown whole, broken inside the word, in a box that stays on the screen.
+    void widenameisshownwhole()
+    {
+        const QString name(120, u'X');
+        const QString prompt = QStringLiteral("Is ") + name + QStringLiteral(" correct?");
+        QtPlatform qt;
+        whenshown<QMessageBox>([&](QMessageBox* box) {
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(
+                screen.contains(box->frameGeometry()),
+                qPrintable(QStringLiteral("%1 px wide on %2").arg(box->frameGeometry().width()).arg(screen.width())));
+            QCOMPARE(box->text().remove(QLatin1Char('\n')), prompt);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            for (const QString& line : box->text().split(QLatin1Char('\n')))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(),
+                         qPrintable(line));
+        });
+        QCOMPARE(qt.msgbox(prompt, QStringLiteral("Is this correct?"), Buttons::yesno, Icon::none), Answer::no);
     }
 
     // The death box carries the name in its title, which reads as given: the

@@ -329,6 +329,106 @@ private slots:
                  QStringList{QFileInfo(lands).fileName()});
     }
 
+    // Every link on the way to the file, not only the last name, is followed
+    // only when the player made it: someone else's link to a folder anywhere
+    // on the path is the save error, with nothing written where it leads.
+    void linksontheway_data()
+    {
+        QTest::addColumn<QString>("path");  // the path saved to; "theirs" and "mine" are links to home/
+        QTest::addColumn<QString>("lands"); // the file that receives the chicken, or empty for the save error
+        QTest::newRow("the player's link to a folder") << "shared/mine/best.dat"
+                                                       << "home/best.dat";
+        QTest::newRow("the player's link, then a folder up and down") << "shared/mine/kept/../best.dat"
+                                                                      << "home/best.dat";
+        QTest::newRow("folders up and down, no link") << "shared/./kept/../../home/best.dat"
+                                                      << "home/best.dat";
+        QTest::newRow("someone else's link to a folder") << "shared/theirs/best.dat" << QString();
+        QTest::newRow("someone else's link, two folders up the way") << "shared/theirs/kept/best.dat" << QString();
+        QTest::newRow("the player's link to someone else's link") << "shared/tothem/best.dat" << QString();
+        QTest::newRow("someone else's link to the player's file's folder, left by ..")
+            << "shared/theirs/../home/best.dat" << QString();
+    }
+    void linksontheway()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, lands);
+        QVERIFY(makefile(at(QStringLiteral("home/best.dat")), "the player's best"));
+        QVERIFY(makefile(at(QStringLiteral("home/kept/best.dat")), "kept"));
+        QVERIFY(makefile(at(QStringLiteral("shared/kept/note")), "shared"));
+        QVERIFY(QFile::link(at(QStringLiteral("home")), at(QStringLiteral("shared/mine"))));
+        QVERIFY(QFile::link(at(QStringLiteral("home")), at(QStringLiteral("shared/theirs"))));
+        QVERIFY(QFile::link(at(QStringLiteral("shared/theirs")), at(QStringLiteral("shared/tothem"))));
+        if (::lchown(QFile::encodeName(at(QStringLiteral("shared/theirs"))).constData(), someoneelse, someoneelse) != 0)
+            QSKIP("only root can give a link to someone else here");
+        const QStringList home = snapshot(at(QStringLiteral("home")));
+        const QStringList kept = snapshot(at(QStringLiteral("home/kept")));
+
+        save(at(path), !lands.isEmpty());
+        if (!lands.isEmpty()) {
+            QVERIFY(holdschicken(at(lands), QStringLiteral("Kiki")));
+            return;
+        }
+        QCOMPARE(snapshot(at(QStringLiteral("home"))), home);
+        QCOMPARE(snapshot(at(QStringLiteral("home/kept"))), kept);
+    }
+
+    // Save Game's folder and file are the player's alone whatever the umask;
+    // an export takes the umask's permissions, or those of the player's own
+    // old file, never those of someone else's file it replaces.
+    void permissions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("old"); // the old file at the target: "none", "player's 0640", "someone else's 06777"
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Save Game, the first time") << "mnusave"
+                                                   << "none" << 0600;
+        QTest::newRow("Save Game over an open file") << "mnusave"
+                                                     << "player's 0644" << 0600;
+        QTest::newRow("Export onto a new file") << "mnuexport"
+                                                << "none" << 0666;
+        QTest::newRow("Export over the player's own file") << "mnuexport"
+                                                           << "player's 0640" << 0640;
+        QTest::newRow("Export over someone else's open file") << "mnuexport"
+                                                              << "someone else's 06777" << 0666;
+    }
+    void permissions()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, old);
+        QFETCH(int, mode);
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki")); // the main window starts locked
+        const bool saving = command == QLatin1String("mnusave");
+        const QString path = saving ? QDir(scripted().player).filePath(QStringLiteral("ridezuz.dat"))
+                                    : at(QStringLiteral("open/ridezuz.dat"));
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(QDir().mkpath(at(QStringLiteral("open"))));
+        if (old != QLatin1String("none")) {
+            QVERIFY(makefile(path, "old"));
+            QCOMPARE(::chmod(native.constData(), old.section(QLatin1Char(' '), -1).toUInt(nullptr, 8)), 0);
+        }
+        if (old.startsWith(QLatin1String("someone else's"))
+            && ::chown(native.constData(), someoneelse, someoneelse) != 0)
+            QSKIP("only root can give a file to someone else here");
+        const mode_t umask = ::umask(0); // nothing masked: what the game sets is what shows
+
+        scripted().answer(Answer::yes);
+        if (!saving)
+            scripted().choose(path);
+        scripted().answer(Answer::ok, QStringLiteral("Ridezuz Saved"));
+        menus::item(command)->trigger();
+        ::umask(umask);
+        QCOMPARE(scripted().events.value(scripted().events.size() - 1), savedbox);
+        struct stat info { };
+        QCOMPARE(::stat(native.constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+        QCOMPARE(info.st_uid, ::geteuid());
+        if (saving) { // and the game's folder, made now or left open by an earlier version
+            QCOMPARE(::stat(QFile::encodeName(scripted().player).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 07777), 0700);
+        }
+    }
+
     // A name as long as the file system takes is saved, and loads back.
     void longnames_data()
     {

@@ -224,6 +224,28 @@ private slots:
         QCOMPARE(scripted().events, QStringList{"cue 5.wav"});
     }
 
+    // The switch is kept for the next start, which finds it as it was left;
+    // with nothing kept the game starts with its sounds on.
+    void soundsswitchiskeptacrossstarts()
+    {
+        QAction* sounds = menus::item(QStringLiteral("mnusounds"));
+        for (const bool kept : {false, true}) {
+            {
+                frmtitle title;
+                QCOMPARE(sounds->isChecked(), !kept);
+                sounds->trigger();
+                QCOMPARE(scripted().settings, (QHash<QString, bool>{{QStringLiteral("sounds"), kept}}));
+            }
+            menus::reset(); // a new start: the menus as they are built
+            frmtitle title;
+            QCOMPARE(sounds->isChecked(), kept);
+            scripted().events.clear();
+            playselect();
+            QCOMPARE(scripted().events, kept ? QStringList{"cue 5.wav"} : QStringList());
+            menus::reset();
+        }
+    }
+
     void closeboxasksthesame()
     {
         frmtitle title;

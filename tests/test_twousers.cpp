@@ -1,14 +1,16 @@
 // What another user of the same machine can do to the player's game: plant
-// links and files in a shared folder (world-writable, sticky, as /tmp is) where
-// the player exports a chicken, and hold or replace the lock of a shared temp
-// folder. The test makes two scratch users of its own (it must run as root,
-// as CI does), runs the game's code as each, and removes them afterwards.
+// links and files in a shared folder (world-writable, sticky, as /tmp is) or in
+// a folder of their own open to all where the player exports a chicken, read
+// what the player saved, and hold or replace the lock of a shared temp folder. The test makes two scratch users of its
+// own (it must run as root, as CI does), runs the game's code as each, and removes them afterwards.
 
 #include "harness.h"
 
 #include "persist/savegame.h"
 #include "platform/qtplatform.h"
+#include "windows/title/frmtitle.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +26,19 @@
 namespace {
 
 // What a child run of this program does as the player, named by its first
-// argument: export a chicken to the path after it, or start as the game does
-// and say whether it was refused.
+// argument: export a chicken to the path after it, save one with Save Game into
+// the player's folder after it, or start as the game does and say whether it
+// was refused.
 const char* const exportrole = "--export";
+const char* const saverole = "--save";
 const char* const startrole = "--start";
+
+// The permissions of what stands at path (not following a link), or -1.
+int modeof(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
 
 QByteArray contents(const QString& path)
 {
@@ -92,6 +103,16 @@ class TwoUsersTest : public QObject {
         return child.readAllStandardOutput().trimmed();
     }
 
+    // A role of this program run as the player, with the usual umask that
+    // leaves new files readable by all; prints "saved" or "error".
+    QByteArray playeras(const char* role, const QString& path) const
+    {
+        return runas(player,
+                     {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("umask 022 && exec \"$0\" \"$@\""),
+                      program, QString::fromLatin1(role), path},
+                     playerhome());
+    }
+
     QStringList playerhome() const
     {
         return {QStringLiteral("HOME=") + at(QStringLiteral("home")),
@@ -127,9 +148,13 @@ private slots:
         for (const QString& name : QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             if (name != QLatin1String("game"))
                 QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), at(name)});
-        // The shared folder, as /tmp is; the player's home, theirs alone.
+        // The shared folder, as /tmp is; the other user's folder open to all
+        // (not sticky); the player's home, theirs alone.
         QVERIFY(QDir().mkpath(at(QStringLiteral("shared"))));
         QCOMPARE(::chmod(QFile::encodeName(at(QStringLiteral("shared"))).constData(), 01777), 0);
+        QVERIFY(QDir().mkpath(at(QStringLiteral("theirs"))));
+        QCOMPARE(::chown(QFile::encodeName(at(QStringLiteral("theirs"))).constData(), other.uid, other.gid), 0);
+        QCOMPARE(::chmod(QFile::encodeName(at(QStringLiteral("theirs"))).constData(), 0777), 0);
         QVERIFY(QDir().mkpath(at(QStringLiteral("home/tmp"))));
         QFile letter(at(QStringLiteral("home/letter.txt")));
         QVERIFY(letter.open(QIODevice::WriteOnly));
@@ -189,6 +214,119 @@ private slots:
             QCOMPARE(contents(target), before);
         if (planted == QLatin1String("other's leftover"))
             QCOMPARE(contents(leftover), QByteArray("theirs\n"));
+    }
+
+    // A link that the other user put anywhere on the way to the file the
+    // player picks (a folder of the shared folder, or one in the other's own
+    // folder open to all, that leads into the player's home) is the save
+    // error, and nothing of the player's is written; the player's own link on
+    // the way is followed.
+    void linksontheway_data()
+    {
+        QTest::addColumn<QString>("link");    // the link, under the scratch folder
+        QTest::addColumn<QString>("leadsto"); // the folder it names
+        QTest::addColumn<QString>("whose");
+        QTest::addColumn<QString>("file"); // the file picked, under the link
+        QTest::newRow("the other's link in the shared folder to the player's data folder")
+            << "shared/zr-usb"
+            << "home/.local/share/zembrolt"
+            << "other"
+            << "ridezuz.dat";
+        QTest::newRow("the other's link in their open folder to the player's home") << "theirs/home"
+                                                                                    << "home"
+                                                                                    << "other"
+                                                                                    << "letter.txt";
+        QTest::newRow("the other's link to the player's home, two folders up the way")
+            << "theirs/usb"
+            << "home"
+            << "other"
+            << ".local/share/zembrolt/ridezuz.dat";
+        QTest::newRow("the player's own link in the shared folder") << "shared/mine"
+                                                                    << "home/.local/share/zembrolt"
+                                                                    << "player"
+                                                                    << "ridezuz.dat";
+    }
+    void linksontheway()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, leadsto);
+        QFETCH(QString, whose);
+        QFETCH(QString, file);
+        const QString save = at(QStringLiteral("home/.local/share/zembrolt/ridezuz.dat"));
+        QCOMPARE(playeras(saverole, QFileInfo(save).path()), QByteArray("saved"));
+        const QByteArray saved = contents(save);
+        QCOMPARE(runas(whose == QLatin1String("other") ? other : player,
+                       {QStringLiteral("ln"), QStringLiteral("-s"), at(leadsto), at(link)}),
+                 QByteArray());
+        const QString letter = at(QStringLiteral("home/letter.txt"));
+        const QString reached = QDir(at(leadsto)).filePath(file);
+        const auto entries = [&] {
+            return QDir(QFileInfo(reached).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+
+        const QByteArray outcome = playeras(exportrole, QDir(at(link)).filePath(file));
+        if (whose == QLatin1String("player")) {
+            QCOMPARE(outcome, QByteArray("saved"));
+            QVERIFY(contents(reached).contains("\r\nKiki\r\n"));
+            QVERIFY(QFileInfo(at(link)).isSymLink());
+            return;
+        }
+        QCOMPARE(outcome, QByteArray("error"));
+        QCOMPARE(contents(save), saved);
+        QCOMPARE(contents(letter), QByteArray("the player's letter"));
+        QCOMPARE(entries(), before);
+    }
+
+    // What Save Game writes is the player's alone whatever the umask: the
+    // game's folder and the chicken file, also when an earlier version left
+    // them open to all; the other user can neither read the chicken nor list
+    // the folder.
+    void thesaveisprivate_data()
+    {
+        QTest::addColumn<bool>("earlier"); // an earlier version's open folder and file are there
+        QTest::newRow("the first save") << false;
+        QTest::newRow("over an earlier version's open folder and file") << true;
+    }
+    void thesaveisprivate()
+    {
+        QFETCH(bool, earlier);
+        const QString folder = at(QStringLiteral("home/.local/share/zembrolt"));
+        const QString save = QDir(folder).filePath(QStringLiteral("ridezuz.dat"));
+        if (earlier)
+            QCOMPARE(runas(player, {QStringLiteral("sh"), QStringLiteral("-c"),
+                                    QStringLiteral("umask 022 && mkdir -p \"$1\" && echo old > \"$1/ridezuz.dat\""),
+                                    QStringLiteral("sh"), folder}),
+                     QByteArray());
+        QCOMPARE(modeof(folder), earlier ? 0755 : -1);
+
+        QCOMPARE(playeras(saverole, folder), QByteArray("saved"));
+        QCOMPARE(modeof(folder), 0700);
+        QCOMPARE(modeof(save), 0600);
+        QVERIFY(contents(save).contains("\r\nKiki\r\n"));
+        QCOMPARE(runas(other, {QStringLiteral("cat"), save}), QByteArray("failed"));
+        QCOMPARE(runas(other, {QStringLiteral("ls"), folder}), QByteArray("failed"));
+    }
+
+    // An export takes the player's usual permissions, never those of a file the
+    // other user planted at its name in their folder open to all (not sticky,
+    // so the player may replace it): not the planted file's set-id bits and
+    // write access for all.
+    void exportoveraplantedfile()
+    {
+        const QString target = at(QStringLiteral("theirs/ridezuz.dat"));
+        QCOMPARE(
+            runas(other, {QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("echo theirs > \"$1\" && chmod 6777 \"$1\""), QStringLiteral("sh"), target}),
+            QByteArray());
+        QCOMPARE(modeof(target), 06777);
+
+        QCOMPARE(playeras(exportrole, target), QByteArray("saved"));
+        QVERIFY(contents(target).contains("\r\nKiki\r\n"));
+        QCOMPARE(modeof(target), 0644);
+        struct stat info { };
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QCOMPARE(info.st_uid, player.uid);
     }
 
     // With no runtime folder of the player's (none set, and the one Qt would
@@ -270,6 +408,17 @@ int main(int argc, char* argv[])
     }
     ScriptedPlatform scriptedplatform;
     setplatform(&scriptedplatform);
+    if (argc == 3 && std::strcmp(argv[1], saverole) == 0) {
+        scriptedplatform.player = QString::fromLocal8Bit(argv[2]);
+        frmtitle title;
+        givechicken(QStringLiteral("Kiki"));
+        scriptedplatform.answer(Answer::yes, QStringLiteral("Save Ridezuz?"));
+        scriptedplatform.answer(Answer::ok);
+        menus::item(QStringLiteral("mnusave"))->trigger();
+        const bool saved = scriptedplatform.events.last().startsWith(QLatin1String("box Ridezuz Saved"));
+        std::printf("%s\n", saved ? "saved" : "error");
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], exportrole) == 0) {
         mods.ridezuz.name = QStringLiteral("Kiki");
         mods.gamepath = QString::fromLocal8Bit(argv[2]);

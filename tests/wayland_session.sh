@@ -36,6 +36,8 @@ for number in $(seq 0 99); do
 done
 
 export XDG_RUNTIME_DIR=$runtime
+# The game's lock and settings beside it, never in the real home.
+export XDG_CACHE_HOME=$runtime/cache XDG_CONFIG_HOME=$runtime/config
 export ZEMBROLT_AUDIO=null
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 socket=wayland-zembrolt-$$

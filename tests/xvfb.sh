@@ -29,14 +29,16 @@ start_xvfb() {
   return 1
 }
 
-# A run of the game of its own: a scratch folder ($scratch), a runtime folder in
-# it (so the single-copy lock is this run's), a data folder in it (so the saved
-# chicken is this run's, never the real player's), silent sound, a virtual screen.
+# A run of the game of its own: a scratch folder ($scratch), a runtime folder and
+# a cache in it (so the single-copy lock is this run's), a data folder and a
+# config folder in it (so the saved chicken and the kept settings are this
+# run's, never the real player's), silent sound, a virtual screen.
 start_session() {
   scratch=$(mktemp -d)
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_DATA_HOME="$scratch/data"
+  export XDG_CACHE_HOME="$scratch/home/.cache" XDG_CONFIG_HOME="$scratch/home/.config"
   export ZEMBROLT_AUDIO=${ZEMBROLT_AUDIO:-null}
   # The game speaks English, whatever the language of the machine's desktop.
   export LANGUAGE=en

@@ -67,7 +67,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 # the game found its data folder.
 sounded=$home/sounded.raw
 start_installed() {
-  (cd / && exec "${player[@]}" env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$scratch/player-runtime" \
+  (cd / && exec "${player[@]}" env -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$home" \
+      XDG_RUNTIME_DIR="$scratch/player-runtime" \
       PATH="${run_prefix:-$prefix}/bin:$PATH" ZEMBROLT_AUDIO="$sounded" $exec_line) &
   game=$!
   main=$(wait_window "Zembrolt! - Version 2.15" 15) || fail "the installed game did not start"

@@ -3,8 +3,9 @@
 # runtime folder holds (the leftovers of a killed copy of every kind) and whatever
 # state the folder is in (read-only, full); a killed copy never keeps the next
 # one out; a second copy is refused whatever stands at the lock's place, with
-# or without a runtime folder. The folder states need a private mount (a user namespace); without
-# one those cases are skipped and the test says so.
+# or without a runtime folder, and when only one of the two has one. The folder
+# states need a private mount (a user namespace); without one those cases are
+# skipped and the test says so.
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh" "$1"
 
@@ -54,13 +55,25 @@ starts "again after a copy was killed"
 
 # A second copy is refused whatever stands at the lock's place and wherever the
 # lock lies, and the first copy goes on; nothing lands in the shared temp folder.
+# refused WHAT [COMMAND...] [then COMMAND...]: the copies start behind the
+# commands given (the second behind the first's unless it has its own).
 refused() {
-  local what=$1 box
+  local what=$1 box first=() later=()
   shift
-  "$@" "$program" &
+  while [ $# -gt 0 ] && [ "$1" != then ]; do
+    first+=("$1")
+    shift
+  done
+  if [ $# -gt 0 ]; then
+    shift
+    later=("$@")
+  else
+    later=("${first[@]}")
+  fi
+  "${first[@]}" "$program" &
   game=$!
   wait_window "Zembrolt! - Version 2.15" 15 >/dev/null || fail "$what: the first copy did not start"
-  "$@" "$program" &
+  "${later[@]}" "$program" &
   second=$!
   box=$(wait_window "Already Loaded" 15) || fail "$what: the second copy was not refused"
   keys_to "$box" Return
@@ -83,6 +96,12 @@ ln -s "$runtime/zembrolt.lock" "$runtime/loop"
 refused "a link loop in the lock's place" env TMPDIR="$scratch/tmp"
 refused "no runtime folder" env -u XDG_RUNTIME_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp"
 [ -f "$scratch/home/.cache/zembrolt/zembrolt.lock" ] || fail "without a runtime folder the lock is not in the cache"
+# One player's copies meet whether they were started with the runtime folder or
+# without it (as from "su -", which leaves only the home), in either order.
+reset_runtime
+suminus=(env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$scratch/home" TMPDIR="$scratch/tmp")
+refused "with the runtime folder, then without it" env HOME="$scratch/home" TMPDIR="$scratch/tmp" then "${suminus[@]}"
+refused "without the runtime folder, then with it" "${suminus[@]}" then env HOME="$scratch/home" TMPDIR="$scratch/tmp"
 chmod 1777 "$runtime"
 refused "a runtime folder open to all" env HOME="$scratch/home" TMPDIR="$scratch/tmp"
 # (Qt itself makes an empty runtime-$USER folder there when none is set.)

@@ -15,7 +15,7 @@ start_game_session
   tail -n 40 "$scratch/package.log" >&2
   fail "the package did not build or lintian found fault with it"
 }
-deb=$(ls "$scratch"/debs/zembrolt_2.15-1_*.deb)
+deb=$(ls "$scratch"/debs/zembrolt_"$(dpkg-parsechangelog -l "$here/../debian/changelog" -S Version)"_*.deb)
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/games/zembrolt ./usr/share/games/zembrolt/readme.htm ./usr/share/games/zembrolt/1.wav ./usr/share/games/zembrolt/title@2x.png \

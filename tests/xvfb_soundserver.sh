@@ -43,7 +43,7 @@ else
 fi
 # ALSA's default device is the server's, as pipewire-alsa sets it up.
 printf 'pcm.!default { type pipewire }\nctl.!default { type pipewire }\n' >"$home/.asoundrc"
-user+=(env -u ZEMBROLT_AUDIO -u PULSE_SERVER -u PIPEWIRE_REMOTE HOME="$home" XDG_RUNTIME_DIR="$runtime"
+user+=(env -u ZEMBROLT_AUDIO -u PULSE_SERVER -u PIPEWIRE_REMOTE -u XDG_CACHE_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime"
   XDG_CONFIG_HOME="$home/.config" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
 as_user() {
   (cd / && exec "${user[@]}" "$@")

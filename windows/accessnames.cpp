@@ -3,10 +3,30 @@
 #include "core/mods.h"
 #include "windows/pictures.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
+
+// The pictures a screen reader reads among a window's texts when the window
+// opens, by window and control: a reader passes over a picture there, so it
+// is told as a text.
+const char* const readpictures[][2] = {
+    {"frmstatus", "pic"},
+};
+
+QAccessibleInterface* picturesastext(const QString& classname, QObject* object)
+{
+    if (classname != QLatin1String("QLabel") || !object || !object->parent())
+        return nullptr;
+    for (const auto& picture : readpictures)
+        if (object->parent()->objectName() == QLatin1String(picture[0])
+            && object->objectName() == QLatin1String(picture[1]))
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
 
 // One row a control. A control name ending in '#' stands for the array
 // "name0", "name1", ...; in the texts, <index> is the element's index and
@@ -27,7 +47,7 @@ const Row rows[] = {
     {"frmpics", "pic#", QT_TRANSLATE_NOOP("accessnames", "Portrait <index>"),
      QT_TRANSLATE_NOOP("accessnames", "<picture>")},
 
-    {"frmstatus", "pic", QT_TRANSLATE_NOOP("accessnames", "<chicken>'s portrait"),
+    {"frmstatus", "pic", QT_TRANSLATE_NOOP("accessnames", "<chicken>'s portrait: <chicken's picture>"),
      QT_TRANSLATE_NOOP("accessnames", "<chicken's picture>")},
 
     {"frmfight", "pic0", QT_TRANSLATE_NOOP("accessnames", "<chicken>'s portrait"),
@@ -40,6 +60,9 @@ const Row rows[] = {
      QT_TRANSLATE_NOOP("accessnames", "<opponent> strikes when the gauge is full")},
     {"frmfight", "Command2", QT_TRANSLATE_NOOP("accessnames", "Minimise"),
      QT_TRANSLATE_NOOP("accessnames", "Minimise the fight window")},
+    // The line's messages are spoken as they come; its name stays, so a reader
+    // says them once. Its description holds the message it shows.
+    {"frmfight", "txt", QT_TRANSLATE_NOOP("accessnames", "Fight messages"), ""},
 
     {"frmtrainer", "scroll1_0", QT_TRANSLATE_NOOP("accessnames", "Att:"), QT_TRANSLATE_NOOP("accessnames", "Attack")},
     {"frmtrainer", "scroll1_1", QT_TRANSLATE_NOOP("accessnames", "Def:"), QT_TRANSLATE_NOOP("accessnames", "Defense")},
@@ -115,6 +138,7 @@ void name(QWidget* control, const Row& row, int index)
 
 void nameaccessibly(QWidget* window)
 {
+    QAccessible::installFactory(picturesastext); // once: a second install is ignored
     for (const Row& row : rows) {
         if (window->objectName() != QLatin1String(row.window))
             continue;

@@ -11,6 +11,7 @@
 namespace {
 
 const QString noticename = QStringLiteral("notice");
+const QString boardname = QStringLiteral("news");
 
 // How many notices a window keeps: enough for a reader to catch up with a
 // burst of blows.
@@ -18,8 +19,16 @@ constexpr int kept = 8;
 
 QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object)
 {
-    if (classname == QLatin1String("QWidget") && object && object->objectName() == noticename)
+    if (classname != QLatin1String("QWidget") || !object)
+        return nullptr;
+    if (object->objectName() == noticename)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    // The notices stand on a board of their own, an alert inside the window: a
+    // screen reader speaks a notice with the context of the nearest window or
+    // alert that holds it, and a dialog's context is its title and its texts
+    // (the fight's message line, every value of the status card) again.
+    if (object->objectName() == boardname)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
     return nullptr;
 }
 
@@ -27,9 +36,15 @@ QAccessibleInterface* accessiblefactory(const QString& classname, QObject* objec
 
 Announcer::Announcer(QWidget* window)
     : QObject(window),
-      window(window)
+      window(window),
+      board(new QWidget(window))
 {
     QAccessible::installFactory(accessiblefactory); // once: a second install is ignored
+    board->setObjectName(boardname);
+    board->setAccessibleName(QStringLiteral("News"));
+    board->setFocusPolicy(Qt::NoFocus);
+    board->setAttribute(Qt::WA_TransparentForMouseEvents);
+    board->setGeometry(0, 0, 0, 0);
     window->installEventFilter(this);
 }
 
@@ -48,7 +63,7 @@ void Announcer::say(const QString& news)
 
 void Announcer::post(const QString& news)
 {
-    auto* notice = new QWidget(window);
+    auto* notice = new QWidget(board);
     notice->setObjectName(noticename);
     notice->setAccessibleName(news);
     notice->setFocusPolicy(Qt::NoFocus);

@@ -3,8 +3,9 @@
 // blow in a fight, an upgrade on the status card. Each piece of news is a
 // notification of its own that appears in the window (an empty, unfocusable
 // control named with the news), which Orca speaks on its own without moving
-// the focus. Each keeps its text, so a reader that comes to it late still
-// reads what it said; the last few are kept, older ones go.
+// the focus, and without reading the window's other texts again. Each keeps
+// its text, so a reader that comes to it late still reads what it said; the
+// last few are kept, older ones go.
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,7 @@ private:
     void postwaiting();
 
     QWidget* window;
+    QWidget* board; // where the notices appear
     QString last;
     QStringList waiting;              // said before the window was on screen
     QList<QPointer<QWidget>> notices; // the latest first

@@ -41,22 +41,36 @@ public:
     }
 };
 
+// The widget the backdrop was set on: the widget itself or the nearest one
+// that holds it (the trainer's lies on its drawing area under the menu bar),
+// else the widget's window.
+const QWidget* backdropholder(const QWidget* widget)
+{
+    for (const QWidget* holder = widget; holder; holder = holder->parentWidget()) {
+        if (holder->findChild<QObject*>(QStringLiteral("backdroppainter"), Qt::FindDirectChildrenOnly))
+            return holder;
+        if (holder->isWindow())
+            break;
+    }
+    return widget->window();
+}
+
 } // namespace
 
 void paintbackdrop(QPainter& painter, const QWidget* widget, const QRegion& region)
 {
-    const QWidget* window = widget->window();
-    const QPixmap strip = window->palette().brush(QPalette::Window).texture();
+    const QWidget* holder = backdropholder(widget);
+    const QPixmap strip = holder->palette().brush(QPalette::Window).texture();
     if (strip.isNull()) {
         for (const QRect& area : region)
-            painter.fillRect(area, window->palette().window());
+            painter.fillRect(area, holder->palette().window());
         return;
     }
     // A band of rows at a time: Qt's painter hands a fill of more than about a
     // hundred device rows to its thread pool, and on a scaled screen every new
     // fight message would wake those threads for a few rows of blue.
-    const QPoint origin = widget->mapTo(window, QPoint());
-    const int rows = std::max(1, 90 / int(std::ceil(window->devicePixelRatioF())));
+    const QPoint origin = widget->mapTo(holder, QPoint());
+    const int rows = std::max(1, 90 / int(std::ceil(holder->devicePixelRatioF())));
     painter.save();
     // As Qt fills a background on a scaled screen: every pixel as before.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

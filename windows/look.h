@@ -57,8 +57,9 @@ void ontop(QWidget* window);
 // Paints the blue-to-black backdrop of the status, fight, ending and trainer windows.
 void fadeback(QWidget* window);
 
-// Paints the backdrop of the widget's window over a region of the widget (in
-// the widget's own units), pixel for pixel as the window paints it beneath.
+// Paints the backdrop beneath the widget (its window's, or that of the part of
+// the window that holds it) over a region of the widget (in the widget's own
+// units), pixel for pixel as it is painted beneath.
 void paintbackdrop(QPainter& painter, const QWidget* widget, const QRegion& region);
 
 // A stopped timer that keeps to its interval to the millisecond.

@@ -66,10 +66,16 @@ frmend::frmend()
 
 void frmend::load()
 {
-    Label2->setText(mods.ridezuz.name);
+    // A name too long for the window ends in "…" (the screen reader hears it whole).
+    const int room = width() - 2 * px(120);
+    Label2->setText(Label2->fontMetrics().elidedText(mods.ridezuz.name, Qt::ElideRight, room));
     // Read with the window's other texts when it opens.
     //: What a screen reader says of the name under the trophy: %1 the chicken's name.
-    Label2->setAccessibleName(tr("Trophy won by %1").arg(mods.ridezuz.name));
+    const QString won = tr("Trophy won by %1").arg(mods.ridezuz.name);
+    Label2->setAccessibleName(won);
+    // A screen reader names the window for what it is; its title stays as it always was.
+    //: What a screen reader calls the ending window: %1 "Trophy won by" and the chicken's name.
+    setAccessibleName(tr("Zembrolt Tournament: %1").arg(won));
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();
     Label2->adjustSize();

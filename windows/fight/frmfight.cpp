@@ -190,11 +190,12 @@ void frmfight::load()
     tmr2->setInterval((101 - opponent.speed) * 10);
     tmr2->start();
     tmr1->start();
-    if (mods.autofight == 1)
-        autotoggle->setChecked(true);
     nameaccessibly(this);
     //: The fight's first message: %1 the player's chicken, %2 its opponent.
     message(tr("%1 VS %2").arg(chicken.name, opponent.name));
+    // After the match is announced, so a screen reader hears "Auto on." next.
+    if (mods.autofight == 1)
+        autotoggle->setChecked(true);
 }
 
 void frmfight::showhp()
@@ -280,6 +281,7 @@ void frmfight::auto_click()
     if (decided())
         return;
     mods.autofight = autotoggle->isChecked() ? 1 : 0;
+    news->say(autotoggle->isChecked() ? QStringLiteral("Auto on.") : QStringLiteral("Auto off."));
 }
 
 void frmfight::Command1_click()
@@ -388,6 +390,7 @@ bool frmfight::decided() const
 void frmfight::message(const QString& text)
 {
     txt->setText(text);
+    txt->setAccessibleDescription(text);
     news->say(text);
 }
 
@@ -402,6 +405,7 @@ void frmfight::report(const QString& blow, const QString& result)
                          .arg(chicken.name, QString::number(chicken.hp), opponent.name, QString::number(opponent.hp));
     if (!result.isEmpty())
         said += QLatin1Char(' ') + result;
+    txt->setAccessibleDescription(txt->text());
     news->say(said);
 }
 

@@ -198,10 +198,11 @@ void frmstatus::showstats()
         tr("Money: %1 dollars").arg(number(r.money)),
         //: Spoken: %1 the upgrade points.
         tr("Points to spend: %1").arg(number(r.points)),
-        //: Spoken: %1 the weapon's bonus.
-        tr("Weapon bonus: %1").arg(number(r.weaponbonus)),
-        //: Spoken: %1 the armor's bonus.
-        tr("Armor bonus: %1").arg(number(r.armorbonus)),
+        // The bonuses, read with their stats, in two words: not read twice.
+        //: Spoken of the weapon's bonus, read with the attack: %1 the bonus.
+        tr("Weapon +%1").arg(number(r.weaponbonus)),
+        //: Spoken of the armor's bonus, read with the defense: %1 the bonus.
+        tr("Armor +%1").arg(number(r.armorbonus)),
     };
     for (int row = 0; row < 10; ++row)
         rowlabel(row)->setAccessibleName(spoken[row]);

@@ -5,6 +5,7 @@
 #include "core/subs.h"
 #include "persist/savegame.h"
 #include "platform/platform.h"
+#include "platform/playerfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,8 @@ namespace {
 constexpr QLatin1String chickenfile("ridezuz.dat");
 
 // Save Game writes the chicken file in the player's own folder (an installed
-// game folder is not the player's to write), made here on the first save. A
+// game folder is not the player's to write), made here on the first save for
+// the player alone. A
 // folder that cannot be made, or none at all (no home), shows up as the save's
 // own error.
 QString savefile()
@@ -23,7 +25,7 @@ QString savefile()
     const QString folder = platform().playerfolder();
     if (folder.isEmpty())
         return QString();
-    QDir().mkpath(folder);
+    makeownfolder(folder);
     return QDir(folder).filePath(chickenfile);
 }
 

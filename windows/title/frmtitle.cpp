@@ -58,6 +58,7 @@ void frmtitle::load()
 {
     ontop(this);
     lockmenus();
+    restoresounds();
     nameaccessibly(this);
 }
 

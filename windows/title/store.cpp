@@ -22,13 +22,6 @@ void nomoney()
          QCoreApplication::translate("store", "Not enough money."));
 }
 
-// The title of every question before a sale.
-QString sure()
-{
-    //: The title of the store's yes/no boxes.
-    return QCoreApplication::translate("store", "Are you sure?");
-}
-
 // The cue, then the money test; true when the chicken can pay.
 bool canpay(qint16 price)
 {
@@ -40,6 +33,14 @@ bool canpay(qint16 price)
     return true;
 }
 
+// The store's question before the sale; true on Yes.
+bool asked(const Ware& row)
+{
+    return ask(QCoreApplication::translate("store", row.prompt),
+               //: The title of the store's yes/no boxes.
+               QCoreApplication::translate("store", "Are you sure?"));
+}
+
 void pay(qint16 price)
 {
     mods.ridezuz.money = clamp16(mods.ridezuz.money - price);
@@ -49,7 +50,7 @@ void pay(qint16 price)
 // one again is paid for again. The kind is the row's place in its table.
 void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint16 Ridezuz::*bonusfield)
 {
-    if (!ask(QCoreApplication::translate("store", row.prompt), sure()) || !canpay(row.price))
+    if (!asked(row) || !canpay(row.price))
         return;
     pay(row.price);
     mods.ridezuz.*kindfield = kind;
@@ -60,7 +61,7 @@ void buyequipment(const Ware& row, qint16 kind, qint16 Ridezuz::*kindfield, qint
 // A snack gives hit points.
 void eatsnack(const Ware& row)
 {
-    if (!ask(QCoreApplication::translate("store", row.prompt), sure()) || !canpay(row.price))
+    if (!asked(row) || !canpay(row.price))
         return;
     Ridezuz& r = mods.ridezuz;
     r.hp = clamp16(r.hp + row.bonus);
@@ -72,7 +73,7 @@ void eatsnack(const Ware& row)
 // before the cue.
 void eatbar(const Ware& row)
 {
-    if (!ask(QCoreApplication::translate("store", row.prompt), sure()))
+    if (!asked(row))
         return;
     Ridezuz& r = mods.ridezuz;
     if (r.maxhp == 999) {
@@ -91,7 +92,7 @@ void eatbar(const Ware& row)
 // A skill is taught in ten sweeps of the training window.
 void research(const Ware& row)
 {
-    if (!ask(QCoreApplication::translate("store", row.prompt), sure()) || !canpay(row.price))
+    if (!asked(row) || !canpay(row.price))
         return;
     runtraining(10);
     //: The title of the box after a skill has been taught.
