@@ -40,7 +40,7 @@ QStringList desktoplanguages()
 #endif
 }
 
-void Translations::choose(const QStringList& languages, const QString& folder)
+bool Translations::choose(const QStringList& languages, const QString& folder)
 {
     for (const QString& language : languages) {
         const QString name = localename(language);
@@ -57,9 +57,16 @@ void Translations::choose(const QStringList& languages, const QString& folder)
             if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtfolder))
                 break;
         QLocale::setDefault(QLocale(game.language()));
-        return;
+        return true;
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return false;
+}
+
+void Translations::remove()
+{
+    QCoreApplication::removeTranslator(&game);
+    QCoreApplication::removeTranslator(&qt);
 }
 
 void Translations::install()

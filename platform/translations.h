@@ -20,11 +20,14 @@ public:
     // takes "de"; "pt_PT" does not take "pt_BR"). A language the game does not
     // know is passed over; "en", "C" or "POSIX" ends the search in English, as
     // does the end of the list. The chosen language becomes the default locale.
-    void choose(const QStringList& languages, const QString& folder);
+    // True when a translation was taken.
+    bool choose(const QStringList& languages, const QString& folder);
 
     // Puts the chosen translations into the running application; each new
     // application object needs them anew.
     void install();
+    // Takes them out of it again: English, as with no translation.
+    void remove();
 
 private:
     QTranslator game;

@@ -38,6 +38,8 @@ start_session() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_DATA_HOME="$scratch/data"
   export ZEMBROLT_AUDIO=${ZEMBROLT_AUDIO:-null}
+  # The game speaks English, whatever the language of the machine's desktop.
+  export LANGUAGE=en
   start_xvfb
 }
 
