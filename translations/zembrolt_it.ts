@@ -306,7 +306,7 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation>Congratulazioni!  Ti sei dimostrato degno e hai conquistato il trofeo del Torneo Zembrolt!</translation>
+        <translation>Congratulazioni!  Ti sei dimostrato degno e hai vinto il trofeo del Torneo Zembrolt!</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
@@ -443,7 +443,7 @@
     <message>
         <source>FINAL Version 2.1.5 - 7/1/2000</source>
         <extracomment>On the splash under the game&apos;s name, 8-point type (room: about 240 pixels); the date is 1 July 2000.</extracomment>
-        <translation>Versione FINALE 2.1.5 - 1/7/2000</translation>
+        <translation>Vers. FINALE 2.1.5 - 1/7/2000</translation>
     </message>
     <message>
         <source>Zembrolt is currently loaded, you may not open it again.</source>
