@@ -820,7 +820,7 @@
     <message>
         <source>Speak the language CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, or en for English) instead of the desktop&apos;s language.</source>
         <extracomment>&quot;zembrolt --help&quot;: what --language does; keep the codes as they are.</extracomment>
-        <translation>De taal CODE spreken (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, of en voor Engels) in plaats van de taal van het bureaublad.</translation>
+        <translation>De taal CODE gebruiken (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, of en voor Engels) in plaats van de taal van het bureaublad.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1389,7 +1389,7 @@
     <message>
         <source>Are you sure you want to whip your chicken?</source>
         <extracomment>&quot;whos&quot; is the game&apos;s own typo after Whip; translate it as the other trainings&apos; &quot;who&apos;s boss&quot;.</extracomment>
-        <translation>Weet je zeker dat je je kip wilt zwepen?</translation>
+        <translation>Weet je zeker dat je je kip de zweep wilt geven?</translation>
     </message>
     <message>
         <source>Your chicken knows whos boss.</source>

@@ -976,7 +976,7 @@
     <message>
         <source>Is %1 correct?</source>
         <extracomment>A yes/no box after the name is typed: %1 the name as typed.</extracomment>
-        <translation>Czy %1 jest poprawne?</translation>
+        <translation>Czy imię %1 jest poprawne?</translation>
     </message>
     <message>
         <source>Is this correct?</source>
@@ -1085,7 +1085,7 @@
     <message>
         <source>Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the chicken master of the universe.  Good luck.</source>
         <extracomment>A message box after the 150th win, which opens the last tournament (the menu&apos;s &quot;Universe?&quot;). The typo &quot;Congradulations&quot; is the game&apos;s own; translate it correctly spelt.</extracomment>
-        <translation>Gratulacje, okazałeś się godny.  Ale aby dowieść swej wartości, musisz pokonać kurczaczego mistrza wszechświata.  Powodzenia.</translation>
+        <translation>Gratulacje, okazałeś się godny.  Ale aby jeszcze bardziej dowieść swej wartości, musisz pokonać mistrza kurczaków całego wszechświata.  Powodzenia.</translation>
     </message>
     <message>
         <source>New Tournament Opened.</source>

@@ -820,7 +820,7 @@
     <message>
         <source>Speak the language CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, or en for English) instead of the desktop&apos;s language.</source>
         <extracomment>&quot;zembrolt --help&quot;: what --language does; keep the codes as they are.</extracomment>
-        <translation>Falar o idioma CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, ou en para inglês) em vez do idioma da área de trabalho.</translation>
+        <translation>Usar o idioma CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, ou en para inglês) em vez do idioma da área de trabalho.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>fluffy silkie with a monocle</source>
-        <translation>galinha-seda fofinha de monóculo</translation>
+        <translation>galinha sedosa fofinha de monóculo</translation>
     </message>
     <message>
         <source>kid in a baseball cap</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>loud rooster with a tall comb, shouting</source>
-        <translation>galo barulhento de crista alta, cantando alto</translation>
+        <translation>galo escandaloso de crista alta, cantando</translation>
     </message>
     <message>
         <source>ninja in a black mask</source>
@@ -1085,7 +1085,7 @@
     <message>
         <source>Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the chicken master of the universe.  Good luck.</source>
         <extracomment>A message box after the 150th win, which opens the last tournament (the menu&apos;s &quot;Universe?&quot;). The typo &quot;Congradulations&quot; is the game&apos;s own; translate it correctly spelt.</extracomment>
-        <translation>Parabéns, você provou seu valor.  Mas, para provar ainda mais, precisa vencer o galo mestre do universo.  Boa sorte.</translation>
+        <translation>Parabéns, você provou seu valor.  Mas, para se provar ainda mais, você precisa vencer o galo mestre do universo.  Boa sorte.</translation>
     </message>
     <message>
         <source>New Tournament Opened.</source>
