@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>About to export your chicken to a disk.  Continue?</source>
-        <translation>ニワトリをディスクにエクスポートします。  続けますか？</translation>
+        <translation>ニワトリをディスクにエクスポートします。続けますか？</translation>
     </message>
     <message>
         <source>Export Ridezuz?</source>
@@ -294,7 +294,7 @@
     <message>
         <source>About to import a chicken from disk A:\.  Continue?</source>
         <extracomment>The yes/no box of Import Game. Keep &quot;A:&quot; as it is: the game&apos;s old floppy drive (a file dialog follows).</extracomment>
-        <translation>ドライブA:\からニワトリをインポートします。  続けますか？</translation>
+        <translation>ドライブA:\からニワトリをインポートします。続けますか？</translation>
     </message>
     <message>
         <source>Import Ridezuz?</source>
@@ -306,12 +306,12 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation>おめでとうございます！  見事に実力を示し、Zembrolt大会のトロフィーを手に入れました！</translation>
+        <translation>おめでとうございます！見事に実力を示し、Zembrolt大会のトロフィーを手に入れました！</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
         <extracomment>In red in the ending window (room: 265 pixels): %1 the trainer&apos;s passcode, which never changes.</extracomment>
-        <translation>パスキー:  %1</translation>
+        <translation>パスキー：%1</translation>
     </message>
     <message>
         <source>&amp;Cool</source>
@@ -755,12 +755,12 @@
     <message>
         <source>WARNING:  An edited chicken will not be able to enter a multiplayer tournament!</source>
         <extracomment>In red at the trainer&apos;s foot, wrapped in 217 x 41 pixels (three lines of 8-point type).</extracomment>
-        <translation>警告:  編集したニワトリはマルチプレイヤー大会に出場できません！</translation>
+        <translation>警告：編集したニワトリはマルチプレイヤー大会に出場できません！</translation>
     </message>
     <message>
         <source>Use the scroll bars below to edit your chicken.  You can also create a random chicken.  Remember that any chickens created will not be able to enter multiplayer mode.</source>
         <extracomment>The trainer&apos;s help box.</extracomment>
-        <translation>下のスクロールバーでニワトリを編集できます。  ランダムなニワトリを作ることもできます。  作成したニワトリはマルチプレイヤーモードに参加できないので注意してください。</translation>
+        <translation>下のスクロールバーでニワトリを編集できます。ランダムなニワトリを作ることもできます。作成したニワトリはマルチプレイヤーモードに参加できないので注意してください。</translation>
     </message>
     <message>
         <source>Help</source>
@@ -797,7 +797,7 @@
     <message>
         <source>So you want to use the trainer?  Enter the passcode first:</source>
         <extracomment>The input box of Help &gt; Use Trainer; the passcode itself never changes with the language.</extracomment>
-        <translation>トレーナーを使いたいのですね？  まずパスコードを入力してください:</translation>
+        <translation>トレーナーを使いたいのですね？まずパスコードを入力してください:</translation>
     </message>
     <message>
         <source>Enter Passcode</source>
@@ -807,7 +807,7 @@
     <message>
         <source>I dunno what my passcode is!  I didn&apos;t beat zembrolt yet!</source>
         <extracomment>The text already typed in that input box, which the player replaces with the passcode.</extracomment>
-        <translation>パスコードなんて知らないよ！  まだZembroltに勝ってないんだ！</translation>
+        <translation>パスコードなんて知らないよ！まだZembroltに勝ってないんだ！</translation>
     </message>
 </context>
 <context>
@@ -1085,7 +1085,7 @@
     <message>
         <source>Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the chicken master of the universe.  Good luck.</source>
         <extracomment>A message box after the 150th win, which opens the last tournament (the menu&apos;s &quot;Universe?&quot;). The typo &quot;Congradulations&quot; is the game&apos;s own; translate it correctly spelt.</extracomment>
-        <translation>おめでとうございます。あなたは実力を示しました。  しかしさらに実力を示すには、宇宙のニワトリ王者を倒さなければなりません。  幸運を祈ります。</translation>
+        <translation>おめでとうございます。あなたは実力を示しました。しかしさらに実力を示すには、宇宙のニワトリ王者を倒さなければなりません。幸運を祈ります。</translation>
     </message>
     <message>
         <source>New Tournament Opened.</source>
@@ -1105,7 +1105,7 @@
     <message>
         <source>Your chicken as died.  Good thing it was only for practice.</source>
         <extracomment>A message box when the chicken dies in practice (&quot;as&quot; for &quot;has&quot; is the game&apos;s own typo; translate it correctly spelt). Its hit points come back.</extracomment>
-        <translation>ニワトリが死んでしまいました。  練習試合でよかったですね。</translation>
+        <translation>ニワトリが死んでしまいました。練習試合でよかったですね。</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1411,7 @@
     <message>
         <source>You hit your chicken!  Now he&apos;s hurt.</source>
         <extracomment>A box after every training, whether it worked or not: it cost hit points.</extracomment>
-        <translation>ニワトリを殴りました！  ケガをしています。</translation>
+        <translation>ニワトリを殴りました！ケガをしています。</translation>
     </message>
     <message>
         <source>Ridezuz HP Down</source>

@@ -306,7 +306,7 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation>Поздравляем!  Твоя курица доказала, что достойна, и завоевала трофей турнира Zembrolt!</translation>
+        <translation>Поздравляем!  Твоя курица доказала, что достойна, и взяла трофей Zembrolt!</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
@@ -755,7 +755,7 @@
     <message>
         <source>WARNING:  An edited chicken will not be able to enter a multiplayer tournament!</source>
         <extracomment>In red at the trainer&apos;s foot, wrapped in 217 x 41 pixels (three lines of 8-point type).</extracomment>
-        <translation>ВНИМАНИЕ:  Изменённая курица не сможет участвовать в сетевых турнирах!</translation>
+        <translation>ВНИМАНИЕ:  Изменённая курица не попадёт в сетевые турниры!</translation>
     </message>
     <message>
         <source>Use the scroll bars below to edit your chicken.  You can also create a random chicken.  Remember that any chickens created will not be able to enter multiplayer mode.</source>

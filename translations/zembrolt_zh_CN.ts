@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>About to export your chicken to a disk.  Continue?</source>
-        <translation>即将把你的鸡导出到磁盘。  继续吗？</translation>
+        <translation>即将把你的鸡导出到磁盘。继续吗？</translation>
     </message>
     <message>
         <source>Export Ridezuz?</source>
@@ -294,7 +294,7 @@
     <message>
         <source>About to import a chicken from disk A:\.  Continue?</source>
         <extracomment>The yes/no box of Import Game. Keep &quot;A:&quot; as it is: the game&apos;s old floppy drive (a file dialog follows).</extracomment>
-        <translation>即将从A:\盘导入一只鸡。  继续吗？</translation>
+        <translation>即将从A:\盘导入一只鸡。继续吗？</translation>
     </message>
     <message>
         <source>Import Ridezuz?</source>
@@ -306,12 +306,12 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation>恭喜！  你证明了自己的实力，赢得了Zembrolt比赛的奖杯！</translation>
+        <translation>恭喜！你证明了自己的实力，赢得了Zembrolt比赛的奖杯！</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
         <extracomment>In red in the ending window (room: 265 pixels): %1 the trainer&apos;s passcode, which never changes.</extracomment>
-        <translation>密码：  %1</translation>
+        <translation>密码：%1</translation>
     </message>
     <message>
         <source>&amp;Cool</source>
@@ -755,12 +755,12 @@
     <message>
         <source>WARNING:  An edited chicken will not be able to enter a multiplayer tournament!</source>
         <extracomment>In red at the trainer&apos;s foot, wrapped in 217 x 41 pixels (three lines of 8-point type).</extracomment>
-        <translation>警告：  修改过的鸡不能参加多人比赛！</translation>
+        <translation>警告：修改过的鸡不能参加多人比赛！</translation>
     </message>
     <message>
         <source>Use the scroll bars below to edit your chicken.  You can also create a random chicken.  Remember that any chickens created will not be able to enter multiplayer mode.</source>
         <extracomment>The trainer&apos;s help box.</extracomment>
-        <translation>用下面的滚动条修改你的鸡。  你也可以随机生成一只鸡。  记住，这样生成的鸡都不能进入多人模式。</translation>
+        <translation>用下面的滚动条修改你的鸡。你也可以随机生成一只鸡。记住，这样生成的鸡都不能进入多人模式。</translation>
     </message>
     <message>
         <source>Help</source>
@@ -797,7 +797,7 @@
     <message>
         <source>So you want to use the trainer?  Enter the passcode first:</source>
         <extracomment>The input box of Help &gt; Use Trainer; the passcode itself never changes with the language.</extracomment>
-        <translation>你想使用修改器？  先输入密码：</translation>
+        <translation>你想使用修改器？先输入密码：</translation>
     </message>
     <message>
         <source>Enter Passcode</source>
@@ -807,7 +807,7 @@
     <message>
         <source>I dunno what my passcode is!  I didn&apos;t beat zembrolt yet!</source>
         <extracomment>The text already typed in that input box, which the player replaces with the passcode.</extracomment>
-        <translation>我哪知道密码是什么！  我还没打败zembrolt呢！</translation>
+        <translation>我哪知道密码是什么！我还没打败Zembrolt呢！</translation>
     </message>
 </context>
 <context>
@@ -1085,7 +1085,7 @@
     <message>
         <source>Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the chicken master of the universe.  Good luck.</source>
         <extracomment>A message box after the 150th win, which opens the last tournament (the menu&apos;s &quot;Universe?&quot;). The typo &quot;Congradulations&quot; is the game&apos;s own; translate it correctly spelt.</extracomment>
-        <translation>恭喜，你证明了自己的实力。  但要进一步证明自己，你必须打败宇宙鸡王。  祝你好运。</translation>
+        <translation>恭喜，你证明了自己的实力。但要进一步证明自己，你必须打败宇宙鸡王。祝你好运。</translation>
     </message>
     <message>
         <source>New Tournament Opened.</source>
@@ -1105,7 +1105,7 @@
     <message>
         <source>Your chicken as died.  Good thing it was only for practice.</source>
         <extracomment>A message box when the chicken dies in practice (&quot;as&quot; for &quot;has&quot; is the game&apos;s own typo; translate it correctly spelt). Its hit points come back.</extracomment>
-        <translation>你的鸡死了。  还好只是练习赛。</translation>
+        <translation>你的鸡死了。还好只是练习赛。</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1411,7 @@
     <message>
         <source>You hit your chicken!  Now he&apos;s hurt.</source>
         <extracomment>A box after every training, whether it worked or not: it cost hit points.</extracomment>
-        <translation>你打了你的鸡！  现在它受伤了。</translation>
+        <translation>你打了你的鸡！现在它受伤了。</translation>
     </message>
     <message>
         <source>Ridezuz HP Down</source>
