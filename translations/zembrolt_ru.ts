@@ -443,7 +443,7 @@
     <message>
         <source>FINAL Version 2.1.5 - 7/1/2000</source>
         <extracomment>On the splash under the game&apos;s name, 8-point type (room: about 240 pixels); the date is 1 July 2000.</extracomment>
-        <translation>Финал. версия 2.1.5 - 1.7.2000</translation>
+        <translation>ФИНАЛЬНАЯ 2.1.5 - 1.7.2000</translation>
     </message>
     <message>
         <source>Zembrolt is currently loaded, you may not open it again.</source>

@@ -1424,7 +1424,7 @@
     <message>
         <source>You got %1 bucks and %2 point(s) for winning!</source>
         <extracomment>A message box after a won match: %1 the prize in dollars, %2 the upgrade points won.</extracomment>
-        <translation>你赢得了%1块钱和%2点升级点数！</translation>
+        <translation>你赢得了%1块钱和%2个升级点数！</translation>
     </message>
     <message>
         <source>You win!</source>
