@@ -16,6 +16,7 @@ find_program(ZEMBROLT_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bi
 file(GLOB translation_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/zembrolt_*.ts)
 file(GLOB help_pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/readme_*.htm)
 set(translations_folder ${CMAKE_CURRENT_BINARY_DIR}/translations)
+file(MAKE_DIRECTORY ${translations_folder})
 set(translation_files)
 foreach(source ${translation_sources})
   get_filename_component(stem ${source} NAME_WE)
