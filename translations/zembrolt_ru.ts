@@ -6,187 +6,187 @@
     <message>
         <source>Portrait &lt;index&gt;</source>
         <extracomment>What a screen reader says of a control, then its description. Keep every &lt;...&gt; as it is: the game puts in &lt;index&gt; a number, &lt;picture&gt; what a portrait shows, &lt;chicken&gt; and &lt;opponent&gt; the fighters&apos; names, &lt;chicken&apos;s picture&gt; and &lt;opponent&apos;s picture&gt; what their portraits show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Портрет &lt;index&gt;</translation>
     </message>
     <message>
         <source>&lt;picture&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;picture&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt;&apos;s portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Портрет &lt;chicken&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&apos;s picture&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;chicken's picture&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&gt;&apos;s portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Портрет &lt;opponent&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&apos;s picture&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;opponent's picture&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt;&apos;s turn gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала хода &lt;chicken&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt; acts when the gauge is full</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;chicken&gt; ходит, когда шкала заполнена</translation>
     </message>
     <message>
         <source>&lt;opponent&gt;&apos;s turn gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала хода &lt;opponent&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&gt; strikes when the gauge is full</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;opponent&gt; бьёт, когда шкала заполнена</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Minimise the fight window</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть окно боя</translation>
     </message>
     <message>
         <source>Att:</source>
-        <translation type="unfinished"></translation>
+        <translation>Атк:</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Атака</translation>
     </message>
     <message>
         <source>Def:</source>
-        <translation type="unfinished"></translation>
+        <translation>Защ:</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Защита</translation>
     </message>
     <message>
         <source>Dex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скр:</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Beh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Псл:</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Послушание</translation>
     </message>
     <message>
         <source>Pnt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очк:</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки улучшений</translation>
     </message>
     <message>
         <source>Win:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поб:</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победы</translation>
     </message>
     <message>
         <source>$$$:</source>
-        <translation type="unfinished"></translation>
+        <translation>$$$:</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>ОЗ:</translation>
     </message>
     <message>
         <source>Hit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки здоровья</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс:</translation>
     </message>
     <message>
         <source>Maximum hit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум очков здоровья</translation>
     </message>
     <message>
         <source>Pic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Портрет</translation>
     </message>
     <message>
         <source>Wpn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Орж:</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Оружие</translation>
     </message>
     <message>
         <source>Arm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брн:</translation>
     </message>
     <message>
         <source>Armor</source>
-        <translation type="unfinished"></translation>
+        <translation>Броня</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>The chicken&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя курицы</translation>
     </message>
     <message>
         <source>Training progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход дрессуры</translation>
     </message>
     <message>
         <source>Your chicken is being trained</source>
-        <translation type="unfinished"></translation>
+        <translation>Твоя курица на дрессуре</translation>
     </message>
     <message>
         <source>(Training Ridezuz)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Дрессура Ridezuz)</translation>
     </message>
     <message>
         <source>Trophy</source>
-        <translation type="unfinished"></translation>
+        <translation>Трофей</translation>
     </message>
     <message>
         <source>The trophy of the Zembrolt Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Трофей турнира Zembrolt</translation>
     </message>
     <message>
         <source>Zembrolt title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Титульная картинка Zembrolt</translation>
     </message>
     <message>
         <source>Zembrolt splash picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Заставка Zembrolt</translation>
     </message>
     <message>
         <source>Zembrolt emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмблема Zembrolt</translation>
     </message>
 </context>
 <context>
@@ -194,32 +194,32 @@
     <message>
         <source>%1 does %2 point(s) of damage!</source>
         <extracomment>A blow on the fight&apos;s message line (about 121 x 49 pixels, wrapped): %1 the striker&apos;s name, %2 the damage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 наносит %2 ед. урона!</translation>
     </message>
     <message>
         <source>%1 whacks %2 for %3 point(s)!</source>
         <extracomment>A blow on the fight&apos;s message line: %1 the striker&apos;s name, %2 the struck one&apos;s, %3 the damage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 лупит %2: %3 ед. урона!</translation>
     </message>
     <message>
         <source>%1 attacks for %2 damage!</source>
         <extracomment>A blow on the fight&apos;s message line: %1 the striker&apos;s name, %2 the damage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 атакует: %2 урона!</translation>
     </message>
     <message>
         <source>%1&apos;s attack has been deflected.</source>
         <extracomment>A blow that missed, on the fight&apos;s message line: %1 the striker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Атака %1 отражена.</translation>
     </message>
     <message>
         <source>%1 does no damage.</source>
         <extracomment>A blow that missed, on the fight&apos;s message line: %1 the striker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не наносит урона.</translation>
     </message>
     <message>
         <source>%1 misses.</source>
         <extracomment>A blow that missed, on the fight&apos;s message line: %1 the striker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 промахивается.</translation>
     </message>
 </context>
 <context>
@@ -227,31 +227,31 @@
     <message>
         <source>You have %1 available to convert to cash, how many do you wish to convert?</source>
         <extracomment>The input box of Train &gt; Convert Points: %1 the upgrade points the chicken has (a point is ten dollars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очков улучшений для обмена на деньги: %1. Сколько обменять?</translation>
     </message>
     <message>
         <source>Enter # of points to convert to cash:</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сколько очков обменять на деньги:</translation>
     </message>
     <message>
         <source>You have entered too many points!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введено слишком много очков!</translation>
     </message>
     <message>
         <source>Too many points</source>
         <extracomment>The title of that error box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много очков</translation>
     </message>
     <message>
         <source>Are you sure you want to convert %1 points into %2 dollars?</source>
         <extracomment>A yes/no box: %1 the points as the player typed them (&quot;2.5&quot;), %2 the dollars they bring.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно обменять очки (%1) на %2 долл.?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно?</translation>
     </message>
 </context>
 <context>
@@ -259,46 +259,46 @@
     <message>
         <source>Export Ridezuz</source>
         <extracomment>The title of Export Game&apos;s file dialog. &quot;Ridezuz&quot; is the game&apos;s own word for the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт Ridezuz</translation>
     </message>
     <message>
         <source>Import Ridezuz</source>
         <extracomment>The title of Import Game&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт Ridezuz</translation>
     </message>
     <message>
         <source>Are you sure you want to save your chicken?</source>
         <extracomment>The yes/no boxes of the Game menu&apos;s file commands, then their titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно сохранить твою курицу?</translation>
     </message>
     <message>
         <source>Save Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить Ridezuz?</translation>
     </message>
     <message>
         <source>Are you sure you want to load your chicken?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно загрузить твою курицу?</translation>
     </message>
     <message>
         <source>Load Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить Ridezuz?</translation>
     </message>
     <message>
         <source>About to export your chicken to a disk.  Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас курица будет экспортирована на дискету.  Продолжить?</translation>
     </message>
     <message>
         <source>Export Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать Ridezuz?</translation>
     </message>
     <message>
         <source>About to import a chicken from disk A:\.  Continue?</source>
         <extracomment>The yes/no box of Import Game. Keep &quot;A:&quot; as it is: the game&apos;s old floppy drive (a file dialog follows).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас курица будет импортирована с диска A:\.  Продолжить?</translation>
     </message>
     <message>
         <source>Import Ridezuz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать Ridezuz?</translation>
     </message>
 </context>
 <context>
@@ -306,22 +306,22 @@
     <message>
         <source>Congratulations!  You have proved worthy and earned the trophy for the Zembrolt Tournament!</source>
         <extracomment>The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем!  Твоя курица доказала, что достойна, и взяла трофей Zembrolt!</translation>
     </message>
     <message>
         <source>Use passkey:  %1</source>
         <extracomment>In red in the ending window (room: 265 pixels): %1 the trainer&apos;s passcode, which never changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:  %1</translation>
     </message>
     <message>
         <source>&amp;Cool</source>
         <extracomment>The button that closes the ending window (49 x 21 pixels); &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Круто</translation>
     </message>
     <message>
         <source>Trophy won by %1</source>
         <extracomment>What a screen reader says of the name under the trophy: %1 the chicken&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Трофей завоевала %1</translation>
     </message>
 </context>
 <context>
@@ -329,92 +329,92 @@
     <message>
         <source>Name: %1</source>
         <extracomment>A fighter&apos;s name in the fight window, under its portrait (about 180 pixels; a long name is cut with &quot;…&quot;): %1 the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя: %1</translation>
     </message>
     <message>
         <source>Ridezuz Portrait</source>
         <extracomment>The tool tip of a fighter&apos;s portrait. &quot;Ridezuz&quot; is the game&apos;s own word for a fighting chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Портрет Ridezuz</translation>
     </message>
     <message>
         <source>HP:   %1</source>
         <extracomment>A fighter&apos;s hit points under its portrait (bold, left of the turn gauge&apos;s 97 pixels): %1 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОЗ:   %1</translation>
     </message>
     <message>
         <source>FIGHT!</source>
         <extracomment>The fight window&apos;s title (the window has no frame: the title is what a task bar or a screen reader shows).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>БОЙ!</translation>
     </message>
     <message>
         <source>HP:</source>
         <extracomment>Shown only for a moment, until the fighter&apos;s hit points fill it in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОЗ:</translation>
     </message>
     <message>
         <source>Name:</source>
         <extracomment>Shown only for a moment, until the fighter&apos;s name fills it in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Actions:</source>
         <extracomment>The heading left of the fight&apos;s buttons (room: 64 pixels, in bold 8-point type).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Приёмы:</translation>
     </message>
     <message>
         <source>&amp;Kick</source>
         <extracomment>A fight button: 49 x 17 pixels, so keep it short; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пинок</translation>
     </message>
     <message>
         <source>&amp;Peck</source>
         <extracomment>A fight button (only once the chicken has learnt Pecking): 49 x 17 pixels; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Клюв</translation>
     </message>
     <message>
         <source>&amp;Combo</source>
         <extracomment>A fight button (only once the chicken has learnt Combos): 49 x 17 pixels, so keep it short (&quot;Kombo&quot;); &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;омбо</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <extracomment>The fight button that ends a practice bout: 49 x 17 pixels; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стоп</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
         <extracomment>The fight&apos;s toggle that lets the chicken choose its blows: 49 x 17 pixels; &amp; marks its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Авто</translation>
     </message>
     <message>
         <source>%1 VS %2</source>
         <extracomment>The fight&apos;s first message: %1 the player&apos;s chicken, %2 its opponent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 VS %2</translation>
     </message>
     <message>
         <source>%1 refuses to fight.</source>
         <extracomment>The fight&apos;s message line (about 121 x 49 pixels): %1 the player&apos;s chicken, which disobeys this turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не желает драться.</translation>
     </message>
     <message>
         <source>%1 refused to fight.</source>
         <extracomment>The fight&apos;s message line: %1 the opponent, which lets its turn pass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 отказывается от боя.</translation>
     </message>
     <message>
         <source>%1 wins the match!</source>
         <extracomment>The fight&apos;s message line at the end of a match: %1 the winner&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 побеждает в бою!</translation>
     </message>
     <message>
         <source>%1 HP %2, %3 HP %4.</source>
         <extracomment>Spoken by a screen reader after each blow: %1 the player&apos;s chicken, %2 its hit points, %3 the opponent, %4 the opponent&apos;s hit points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ОЗ %2, %3 ОЗ %4.</translation>
     </message>
     <message>
         <source>Your turn: %1.</source>
         <extracomment>Spoken by a screen reader when the player&apos;s chicken may act: %1 the buttons it may press, &quot;Kick, Peck&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Твой ход: %1.</translation>
     </message>
 </context>
 <context>
@@ -422,7 +422,7 @@
     <message>
         <source>Click a portrait for your chicken:</source>
         <extracomment>The title of the portrait chooser (275 pixels wide), shown after New Game has named the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбери портрет для своей курицы:</translation>
     </message>
 </context>
 <context>
@@ -430,12 +430,12 @@
     <message>
         <source>Training</source>
         <extracomment>The title of the frameless window that runs while the chicken trains (a task bar or screen reader shows it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дрессура</translation>
     </message>
     <message>
         <source>(Training Ridezuz)</source>
         <extracomment>Blinks under the training&apos;s progress bar, bold 12-point red, centred in 297 pixels. &quot;Ridezuz&quot; is the game&apos;s own word for the player&apos;s chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Дрессура Ridezuz)</translation>
     </message>
 </context>
 <context>
@@ -443,17 +443,17 @@
     <message>
         <source>FINAL Version 2.1.5 - 7/1/2000</source>
         <extracomment>On the splash under the game&apos;s name, 8-point type (room: about 240 pixels); the date is 1 July 2000.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ФИНАЛЬНАЯ 2.1.5 - 1.7.2000</translation>
     </message>
     <message>
         <source>Zembrolt is currently loaded, you may not open it again.</source>
         <extracomment>A box when the game is started while another copy of it runs; this copy then ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt уже запущен, открыть его второй раз нельзя.</translation>
     </message>
     <message>
         <source>Already Loaded</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уже запущен</translation>
     </message>
 </context>
 <context>
@@ -461,202 +461,202 @@
     <message>
         <source>Attack</source>
         <extracomment>The tool tips of the status card&apos;s values. &quot;Ridezuz&quot; is the game&apos;s own word for the fighting chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Атака</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Защита</translation>
     </message>
     <message>
         <source>Ridezuz Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость Ridezuz</translation>
     </message>
     <message>
         <source>Tournament Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победы в турнирах</translation>
     </message>
     <message>
         <source>Ridezuz Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Послушание Ridezuz</translation>
     </message>
     <message>
         <source>Ridezuz Hit Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки здоровья Ridezuz</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки улучшений</translation>
     </message>
     <message>
         <source>Weapon Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонус оружия</translation>
     </message>
     <message>
         <source>Armor Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонус брони</translation>
     </message>
     <message>
         <source>attack</source>
         <extracomment>A stat in what a screen reader says of a &quot;+&quot; button (&quot;Increase attack, now 5&quot;) and after an upgrade, where its first letter is made a capital (&quot;Attack now 6, points left 2.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>атака</translation>
     </message>
     <message>
         <source>defense</source>
-        <translation type="unfinished"></translation>
+        <translation>защита</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость</translation>
     </message>
     <message>
         <source>Ridezuz Portrait</source>
         <extracomment>The tool tip of the chicken&apos;s portrait on its status card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Портрет Ridezuz</translation>
     </message>
     <message>
         <source>Cheater!</source>
         <extracomment>Shown in red on the status card of a chicken edited in the trainer; room: 65 x 17 pixels, bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Читер!</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The tool tips of the status card&apos;s OK and its three &quot;+&quot; buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Upgrade Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучшить атаку</translation>
     </message>
     <message>
         <source>Upgrade Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучшить защиту</translation>
     </message>
     <message>
         <source>Upgrade Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучшить скорость</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that closes the status card (137 x 13 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Status for: %1</source>
         <extracomment>The status card&apos;s title: %1 the chicken&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Статус: %1</translation>
     </message>
     <message>
         <source>A: %1</source>
         <extracomment>The status card&apos;s attack (bold 10-point; room with &quot;100&quot;: 35 pixels, so keep one letter): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>А: %1</translation>
     </message>
     <message>
         <source>D: %1</source>
         <extracomment>The status card&apos;s defense (room with &quot;100&quot;: 35 pixels, so keep one letter): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>З: %1</translation>
     </message>
     <message>
         <source>S: %1</source>
         <extracomment>The status card&apos;s speed (room with &quot;100&quot;: 71 pixels): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С: %1</translation>
     </message>
     <message>
         <source>Win(s): %1</source>
         <extracomment>The status card&apos;s tournament wins (room with &quot;999&quot;: 142 pixels): %1 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Победы: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
         <extracomment>The status card&apos;s behavior, the chance the chicken obeys (room: 142 pixels): %1 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>П: %1</translation>
     </message>
     <message>
         <source>HP: %1 / %2</source>
         <extracomment>The status card&apos;s hit points (room: 142 pixels): %1 the hit points, %2 the most it can have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОЗ: %1 / %2</translation>
     </message>
     <message>
         <source>Point(s): %1</source>
         <extracomment>The status card&apos;s upgrade points to spend (room: 142 pixels): %1 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки: %1</translation>
     </message>
     <message>
         <source>Attack: %1, weapon bonus %2</source>
         <extracomment>What a screen reader says of a status card value: %1 the attack, %2 the weapon&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Атака: %1, бонус оружия %2</translation>
     </message>
     <message>
         <source>Defense: %1, armor bonus %2</source>
         <extracomment>Spoken: %1 the defense, %2 the armor&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Защита: %1, бонус брони %2</translation>
     </message>
     <message>
         <source>Speed: %1 of 100</source>
         <extracomment>Spoken: %1 the speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скорость: %1 из 100</translation>
     </message>
     <message>
         <source>Tournament wins: %1</source>
         <extracomment>Spoken: %1 the tournament wins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Победы в турнирах: %1</translation>
     </message>
     <message>
         <source>Behavior: %1 of 100</source>
         <extracomment>Spoken: %1 the behavior, the chance in a hundred that the chicken obeys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Послушание: %1 из 100</translation>
     </message>
     <message>
         <source>Hit points: %1 of %2</source>
         <extracomment>Spoken: %1 the hit points, %2 the most it can have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки здоровья: %1 из %2</translation>
     </message>
     <message>
         <source>Money: %1 dollars</source>
         <extracomment>Spoken: %1 the money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Деньги (в долларах): %1</translation>
     </message>
     <message>
         <source>Points to spend: %1</source>
         <extracomment>Spoken: %1 the upgrade points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Свободные очки улучшений: %1</translation>
     </message>
     <message>
         <source>Weapon bonus: %1</source>
         <extracomment>Spoken: %1 the weapon&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бонус оружия: %1</translation>
     </message>
     <message>
         <source>Armor bonus: %1</source>
         <extracomment>Spoken: %1 the armor&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бонус брони: %1</translation>
     </message>
     <message>
         <source>Increase %1, now %2</source>
         <extracomment>What a screen reader says of a &quot;+&quot; button: %1 the stat (&quot;attack&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Улучшить: %1, сейчас %2</translation>
     </message>
     <message>
         <source>, bonus %1</source>
         <extracomment>Added to the &quot;+&quot; button&apos;s name for attack and defense: %1 the weapon&apos;s or armor&apos;s bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, бонус %1</translation>
     </message>
     <message>
         <source>Increase this status by 1?</source>
         <extracomment>A yes/no box after a &quot;+&quot; on the status card (it costs one point of behavior and one upgrade point).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повысить этот показатель на 1?</translation>
     </message>
     <message>
         <source>Increase Status?</source>
-        <translation type="unfinished"></translation>
+        <translation>Повысить показатель?</translation>
     </message>
     <message>
         <source>%1 now %2, points left %3.</source>
         <extracomment>Spoken after an upgrade: %1 the stat, its first letter a capital (&quot;Attack&quot;), %2 its new value, %3 the upgrade points left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: теперь %2, осталось очков: %3.</translation>
     </message>
 </context>
 <context>
@@ -664,16 +664,16 @@
     <message>
         <source>Zembrolt! - Version %1</source>
         <extracomment>The main window&apos;s title: %1 the game&apos;s version (&quot;2.15&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt! - Версия %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <extracomment>A yes/no box when the main window closes (Quit, Ctrl+Q or its close button).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно выйти из игры?</translation>
     </message>
     <message>
         <source>Exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из игры?</translation>
     </message>
 </context>
 <context>
@@ -681,100 +681,100 @@
     <message>
         <source>Att:</source>
         <extracomment>The trainer&apos;s captions beside each bar&apos;s value (bold 10-point, room: 48 pixels): attack, defense, speed, behavior, upgrade points, wins, money, hit points, most hit points, portrait, weapon, armor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Атк:</translation>
     </message>
     <message>
         <source>Def:</source>
-        <translation type="unfinished"></translation>
+        <translation>Защ:</translation>
     </message>
     <message>
         <source>Dex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скр:</translation>
     </message>
     <message>
         <source>Beh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Псл:</translation>
     </message>
     <message>
         <source>Pnt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очк:</translation>
     </message>
     <message>
         <source>Win:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поб:</translation>
     </message>
     <message>
         <source>$$$:</source>
-        <translation type="unfinished"></translation>
+        <translation>$$$:</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>ОЗ:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс:</translation>
     </message>
     <message>
         <source>Pic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото:</translation>
     </message>
     <message>
         <source>Wpn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Орж:</translation>
     </message>
     <message>
         <source>Arm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брн:</translation>
     </message>
     <message>
         <source>Zembrolt Trainer</source>
         <extracomment>The title of the stat editor that the passcode opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Трейнер Zembrolt</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>The trainer&apos;s menu bar; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Generate Random Ridezuz</source>
         <extracomment>The trainer&apos;s File menu: sets every bar to a random value. &quot;Ridezuz&quot; is the game&apos;s word for the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать случайного Ridezuz</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>The trainer&apos;s File menu: closes the trainer (Ctrl+X); &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>The trainer&apos;s menu bar: an item of its own that shows the trainer&apos;s help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>WARNING:  An edited chicken will not be able to enter a multiplayer tournament!</source>
         <extracomment>In red at the trainer&apos;s foot, wrapped in 217 x 41 pixels (three lines of 8-point type).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ:  Изменённая курица не попадёт в сетевые турниры!</translation>
     </message>
     <message>
         <source>Use the scroll bars below to edit your chicken.  You can also create a random chicken.  Remember that any chickens created will not be able to enter multiplayer mode.</source>
         <extracomment>The trainer&apos;s help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Меняй курицу ползунками внизу.  Можно также создать случайную курицу.  Помни: созданные так курицы не смогут играть в сетевом режиме.</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The title of the trainer&apos;s help box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Do you wish to use this chicken?</source>
         <extracomment>A yes/no box when the trainer closes: Yes keeps the edited chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оставить эту курицу?</translation>
     </message>
     <message>
         <source>Exit the trainer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из трейнера?</translation>
     </message>
 </context>
 <context>
@@ -782,32 +782,32 @@
     <message>
         <source>Unable to run the command, either the file was not found or your probably using WindowsNT</source>
         <extracomment>A box when the help page could not be opened. &quot;your probably&quot; is the game&apos;s own typo; translate it correctly spelt, and keep the joke about an old Windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить команду: либо файл не найден, либо у тебя, наверное, WindowsNT</translation>
     </message>
     <message>
         <source>Zembrolt was designed by Quennick Rudeziravuz; write to quennick@example.org, and find updates and other games at https://www.example.org/zembrolt.</source>
         <extracomment>The About box; keep the name, the address and the web address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zembrolt создал Quennick Rudeziravuz; пиши на quennick@example.org, а обновления и другие игры ищи на https://www.example.org/zembrolt.</translation>
     </message>
     <message>
         <source>About Zembrolt:</source>
         <extracomment>The About box&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О Zembrolt:</translation>
     </message>
     <message>
         <source>So you want to use the trainer?  Enter the passcode first:</source>
         <extracomment>The input box of Help &gt; Use Trainer; the passcode itself never changes with the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значит, хочешь использовать трейнер?  Сначала введи пароль:</translation>
     </message>
     <message>
         <source>Enter Passcode</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ввод пароля</translation>
     </message>
     <message>
         <source>I dunno what my passcode is!  I didn&apos;t beat zembrolt yet!</source>
         <extracomment>The text already typed in that input box, which the player replaces with the passcode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Понятия не имею, какой у меня пароль!  Zembrolt ещё не пройден!</translation>
     </message>
 </context>
 <context>
@@ -815,17 +815,17 @@
     <message>
         <source>Raise a fighting chicken and take it up the tournament ladder.</source>
         <extracomment>The first line of &quot;zembrolt --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вырасти бойцовую курицу и проведи её по лестнице турниров.</translation>
     </message>
     <message>
         <source>Speak the language CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, or en for English) instead of the desktop&apos;s language.</source>
         <extracomment>&quot;zembrolt --help&quot;: what --language does; keep the codes as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Говорить на языке CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN или en для английского) вместо языка рабочего стола.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>&quot;zembrolt --help&quot;: the value of --language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>
@@ -833,132 +833,132 @@
     <message>
         <source>&amp;Game</source>
         <extracomment>The main window&apos;s menus; &amp; marks an item&apos;s access key, one of its own in each menu. The menu bar takes the window&apos;s width (302 pixels) with its six menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить игру</translation>
     </message>
     <message>
         <source>&amp;Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить игру</translation>
     </message>
     <message>
         <source>&amp;Import Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт игры</translation>
     </message>
     <message>
         <source>&amp;Export Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт игры</translation>
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>З&amp;вук</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Train</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дрессура</translation>
     </message>
     <message>
         <source>View Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;статус</translation>
     </message>
     <message>
         <source>&amp;Convert Points</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обменять очки</translation>
     </message>
     <message>
         <source>&amp;Throw Rocks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Бросать камни</translation>
     </message>
     <message>
         <source>&amp;Punch/Kick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удары/пинки</translation>
     </message>
     <message>
         <source>&amp;Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кнут</translation>
     </message>
     <message>
         <source>Tortu&amp;re</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пытки</translation>
     </message>
     <message>
         <source>&amp;Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Навыки</translation>
     </message>
     <message>
         <source>&amp;Store</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лавка</translation>
     </message>
     <message>
         <source>&amp;Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оружие</translation>
     </message>
     <message>
         <source>&amp;Armor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Броня</translation>
     </message>
     <message>
         <source>&amp;Snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вкусняшки</translation>
     </message>
     <message>
         <source>Tour&amp;nament</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Бои</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Учебный бой</translation>
     </message>
     <message>
         <source>&amp;City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Город</translation>
     </message>
     <message>
         <source>&amp;State</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Регион</translation>
     </message>
     <message>
         <source>&amp;National</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Страна</translation>
     </message>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мир</translation>
     </message>
     <message>
         <source>&amp;Universe?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вселенная?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>&amp;Use Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать трейнер</translation>
     </message>
     <message>
         <source>%1 ($%2)</source>
         <extracomment>A priced ware in the Store and Skills menus: %1 its name (&quot;&amp;Wooden Claws&quot;), %2 its price in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ($%2)</translation>
     </message>
 </context>
 <context>
@@ -966,32 +966,32 @@
     <message>
         <source>What is your chicken&apos;s name?</source>
         <extracomment>The input box of New Game, asked until the player gives a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как зовут твою курицу?</translation>
     </message>
     <message>
         <source>Name your chicken</source>
         <extracomment>The title of that input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назови свою курицу</translation>
     </message>
     <message>
         <source>Is %1 correct?</source>
         <extracomment>A yes/no box after the name is typed: %1 the name as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — верно?</translation>
     </message>
     <message>
         <source>Is this correct?</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Всё верно?</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
         <extracomment>The yes/no box of Game &gt; New Game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно начать новую игру?</translation>
     </message>
     <message>
         <source>Start a new chicken?</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завести новую курицу?</translation>
     </message>
 </context>
 <context>
@@ -999,67 +999,67 @@
     <message>
         <source>farmyard red hen, bright-eyed and ready</source>
         <extracomment>What a portrait shows, said by a screen reader in the portrait chooser, the status card and the fight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рыжая деревенская курица, бодрая и готовая к бою</translation>
     </message>
     <message>
         <source>brawler with a red bandana</source>
-        <translation type="unfinished"></translation>
+        <translation>драчун в красной бандане</translation>
     </message>
     <message>
         <source>soldier in a steel helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>солдат в стальной каске</translation>
     </message>
     <message>
         <source>pirate with an eye patch and a gold earring</source>
-        <translation type="unfinished"></translation>
+        <translation>пират с повязкой на глазу и золотой серьгой</translation>
     </message>
     <message>
         <source>hen with sunglasses and a gold chain</source>
-        <translation type="unfinished"></translation>
+        <translation>курица в тёмных очках и с золотой цепью</translation>
     </message>
     <message>
         <source>dandy with a crown of feathers and a bow tie</source>
-        <translation type="unfinished"></translation>
+        <translation>денди в короне из перьев и с бабочкой</translation>
     </message>
     <message>
         <source>scarred veteran with a medal</source>
-        <translation type="unfinished"></translation>
+        <translation>покрытый шрамами ветеран с медалью</translation>
     </message>
     <message>
         <source>punk with a green mohawk</source>
-        <translation type="unfinished"></translation>
+        <translation>панк с зелёным ирокезом</translation>
     </message>
     <message>
         <source>boxer in a white sweatband</source>
-        <translation type="unfinished"></translation>
+        <translation>боксёр в белой налобной повязке</translation>
     </message>
     <message>
         <source>fluffy silkie with a monocle</source>
-        <translation type="unfinished"></translation>
+        <translation>пушистая шёлковая курица с моноклем</translation>
     </message>
     <message>
         <source>kid in a baseball cap</source>
-        <translation type="unfinished"></translation>
+        <translation>цыплёнок в бейсболке</translation>
     </message>
     <message>
         <source>loud rooster with a tall comb, shouting</source>
-        <translation type="unfinished"></translation>
+        <translation>горластый петух с высоким гребнем, кричит</translation>
     </message>
     <message>
         <source>ninja in a black mask</source>
-        <translation type="unfinished"></translation>
+        <translation>ниндзя в чёрной маске</translation>
     </message>
     <message>
         <source>viking in a horned helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>викинг в рогатом шлеме</translation>
     </message>
     <message>
         <source>tough old bird with a bandage and a cigar</source>
-        <translation type="unfinished"></translation>
+        <translation>крепкая старая птица с повязкой и сигарой</translation>
     </message>
     <message>
         <source>black armoured bird with burning eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>чёрная бронированная птица с горящими глазами</translation>
     </message>
 </context>
 <context>
@@ -1067,7 +1067,7 @@
     <message>
         <source>Chicken files (*.dat);;All files (*)</source>
         <extracomment>The file types of Export Game&apos;s and Import Game&apos;s file dialogs; keep each pattern in brackets and the &quot;;;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы куриц (*.dat);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -1075,37 +1075,37 @@
     <message>
         <source>Congratulations, your chicken has enough wins to enter the next tournament.</source>
         <extracomment>A message box after the won match that opens the State, National or World tournament.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем, у твоей курицы достаточно побед для следующего турнира.</translation>
     </message>
     <message>
         <source>New Tournament Opened</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыт новый турнир</translation>
     </message>
     <message>
         <source>Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the chicken master of the universe.  Good luck.</source>
         <extracomment>A message box after the 150th win, which opens the last tournament (the menu&apos;s &quot;Universe?&quot;). The typo &quot;Congradulations&quot; is the game&apos;s own; translate it correctly spelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем, вы с курицей доказали, что достойны.  Но чтобы доказать это и дальше, нужно победить куриного повелителя вселенной.  Удачи.</translation>
     </message>
     <message>
         <source>New Tournament Opened.</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыт новый турнир.</translation>
     </message>
     <message>
         <source>Your chicken has died.</source>
         <extracomment>A message box when the chicken dies in a tournament; the game is over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Твоя курица погибла.</translation>
     </message>
     <message>
         <source>Poor %1</source>
         <extracomment>The title of the box when the chicken dies: %1 the chicken&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бедняжка %1</translation>
     </message>
     <message>
         <source>Your chicken as died.  Good thing it was only for practice.</source>
         <extracomment>A message box when the chicken dies in practice (&quot;as&quot; for &quot;has&quot; is the game&apos;s own typo; translate it correctly spelt). Its hit points come back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Твоя курица погибла.  Хорошо, что это был лишь учебный бой.</translation>
     </message>
 </context>
 <context>
@@ -1113,25 +1113,25 @@
     <message>
         <source>An error has occured saving the file.</source>
         <extracomment>&quot;occured&quot; is the game&apos;s own typo; translate it correctly spelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>При сохранении файла произошла ошибка.</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The title of the box when saving or loading the chicken failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Your chicken has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Твоя курица сохранена.</translation>
     </message>
     <message>
         <source>Ridezuz Saved</source>
         <extracomment>A box title. &quot;Ridezuz&quot; is the game&apos;s own word for the player&apos;s fighting chicken (see the glossary).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz сохранён</translation>
     </message>
     <message>
         <source>An error has occured loading the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>При загрузке файла произошла ошибка.</translation>
     </message>
 </context>
 <context>
@@ -1139,199 +1139,199 @@
     <message>
         <source>&amp;Wooden Claws</source>
         <extracomment>The store&apos;s wares in the Store and Train &gt; Skills menus (the price follows, &quot;&amp;Wooden Claws ($100)&quot;; &amp; marks the access key, one of its own in each menu), then the yes/no box before the sale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Деревянные когти</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase wooden claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить деревянные когти?</translation>
     </message>
     <message>
         <source>&amp;Copper Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Медные когти</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase copper claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить медные когти?</translation>
     </message>
     <message>
         <source>&amp;Silver Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Серебряные когти</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase silver claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить серебряные когти?</translation>
     </message>
     <message>
         <source>&amp;Golden Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Золотые когти</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase golden claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить золотые когти?</translation>
     </message>
     <message>
         <source>&amp;Diamond Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Алмазные когти</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase diamond claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить алмазные когти?</translation>
     </message>
     <message>
         <source>&amp;Dragon Claws</source>
-        <translation type="unfinished"></translation>
+        <translation>Д&amp;раконьи когти</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase dragon claws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить драконьи когти?</translation>
     </message>
     <message>
         <source>&amp;Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ткань</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase cloth armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить тканевую броню?</translation>
     </message>
     <message>
         <source>&amp;Rubber</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Резина</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase rubber armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить резиновую броню?</translation>
     </message>
     <message>
         <source>&amp;Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кожа</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase leather armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить кожаную броню?</translation>
     </message>
     <message>
         <source>&amp;Hard Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Жёсткая кожа</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase hard leather armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить броню из жёсткой кожи?</translation>
     </message>
     <message>
         <source>&amp;Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Алмаз</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase diamond armor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить алмазную броню?</translation>
     </message>
     <message>
         <source>&amp;Dragon Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Драконья чешуя</translation>
     </message>
     <message>
         <source>Are you sure you want to purchase dragon scales?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно купить драконью чешую?</translation>
     </message>
     <message>
         <source>&amp;Gummy Bears</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мармеладные мишки</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken gummy bears?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно накормить курицу мармеладными мишками?</translation>
     </message>
     <message>
         <source>&amp;Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печенье</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a cookie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно накормить курицу печеньем?</translation>
     </message>
     <message>
         <source>&amp;Brownie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Брауни</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a brownie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно накормить курицу брауни?</translation>
     </message>
     <message>
         <source>Che&amp;ese Cake</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Чизкейк</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a cheese cake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно накормить курицу чизкейком?</translation>
     </message>
     <message>
         <source>Ridezuz Ba&amp;r</source>
-        <translation type="unfinished"></translation>
+        <translation>Ба&amp;тончик Ridezuz</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a chicken bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно накормить курицу батончиком Ridezuz?</translation>
     </message>
     <message>
         <source>&amp;Super Ridezuz Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Супербатончик Ridezuz</translation>
     </message>
     <message>
         <source>Are you sure you want to feed your chicken a super chicken bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно накормить курицу супербатончиком Ridezuz?</translation>
     </message>
     <message>
         <source>Research &amp;Pecking</source>
         <extracomment>After Research Combos: &quot;Peckin&quot; is the game&apos;s own slip for &quot;Combos&quot;; translate it as &quot;the art of Combos&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изучить &amp;клевок</translation>
     </message>
     <message>
         <source>Are you sure you want to teach your chicken the art of Pecking?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно обучить курицу искусству клевка?</translation>
     </message>
     <message>
         <source>Your chicken now knows the art of Pecking!</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь твоя курица владеет искусством клевка!</translation>
     </message>
     <message>
         <source>Research &amp;Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Изучить к&amp;омбо</translation>
     </message>
     <message>
         <source>Are you sure you want to teach your chicken the art of Peckin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно обучить курицу искусству комбо?</translation>
     </message>
     <message>
         <source>Your chicken now knows the art of Combos!</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь твоя курица владеет искусством комбо!</translation>
     </message>
     <message>
         <source>Sorry, but you do not have enough money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увы, на это не хватает денег.</translation>
     </message>
     <message>
         <source>Not enough money.</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мало денег.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
         <extracomment>The title of the store&apos;s yes/no boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно?</translation>
     </message>
     <message>
         <source>Your chicken has max HP and cannot eat any more bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>У твоей курицы максимум ОЗ, больше батончиков ей не съесть.</translation>
     </message>
     <message>
         <source>Ridezuz MAXHP full</source>
         <extracomment>The title of that box (&quot;HP&quot; hit points, at their highest, 999).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ridezuz: ОЗ на максимуме</translation>
     </message>
     <message>
         <source>Ridezuz Skill Learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Навык Ridezuz изучен</translation>
     </message>
 </context>
 <context>
@@ -1339,32 +1339,32 @@
     <message>
         <source>Enter your chicken in the practice tournament?</source>
         <extracomment>The yes/no boxes of the Tournament menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Записать курицу на учебный бой?</translation>
     </message>
     <message>
         <source>Enter your chicken in the city tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать курицу на городской турнир?</translation>
     </message>
     <message>
         <source>Enter your chicken in the state tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать курицу на региональный турнир?</translation>
     </message>
     <message>
         <source>Enter your chicken in the national tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать курицу на турнир страны?</translation>
     </message>
     <message>
         <source>Enter your chicken in the world tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать курицу на мировой турнир?</translation>
     </message>
     <message>
         <source>Enter your chicken in the universe tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать курицу на турнир вселенной?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
         <extracomment>The title of the Tournament menu&apos;s yes/no boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно?</translation>
     </message>
 </context>
 <context>
@@ -1372,51 +1372,51 @@
     <message>
         <source>Are you sure you want to throw rocks at your chicken?</source>
         <extracomment>The yes/no boxes of the Train menu, then the box when the training worked and its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно бросать камни в свою курицу?</translation>
     </message>
     <message>
         <source>Your chicken knows who&apos;s boss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Твоя курица знает, кто тут главный.</translation>
     </message>
     <message>
         <source>Behavior Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Послушание выросло</translation>
     </message>
     <message>
         <source>Are you sure you want to punch/kick your chicken?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно бить и пинать свою курицу?</translation>
     </message>
     <message>
         <source>Are you sure you want to whip your chicken?</source>
         <extracomment>&quot;whos&quot; is the game&apos;s own typo after Whip; translate it as the other trainings&apos; &quot;who&apos;s boss&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно хлестать свою курицу кнутом?</translation>
     </message>
     <message>
         <source>Your chicken knows whos boss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Твоя курица знает, кто тут главный.</translation>
     </message>
     <message>
         <source>Are you sure you want to torture your chicken?</source>
         <extracomment>&quot;Ridezuz&quot; is the game&apos;s own word for the chicken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точно пытать свою курицу?</translation>
     </message>
     <message>
         <source>Ridezuz Behavior Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Послушание Ridezuz выросло</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно?</translation>
     </message>
     <message>
         <source>You hit your chicken!  Now he&apos;s hurt.</source>
         <extracomment>A box after every training, whether it worked or not: it cost hit points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Досталось твоей курице!  Теперь ей больно.</translation>
     </message>
     <message>
         <source>Ridezuz HP Down</source>
         <extracomment>The title of that box (&quot;HP&quot; hit points).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОЗ Ridezuz снизились</translation>
     </message>
 </context>
 <context>
@@ -1424,12 +1424,12 @@
     <message>
         <source>You got %1 bucks and %2 point(s) for winning!</source>
         <extracomment>A message box after a won match: %1 the prize in dollars, %2 the upgrade points won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Награда за победу: $%1 и очки улучшений (%2)!</translation>
     </message>
     <message>
         <source>You win!</source>
         <extracomment>The title of that box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Победа!</translation>
     </message>
 </context>
 </TS>
