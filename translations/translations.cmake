@@ -7,10 +7,10 @@
 # on Linux the system's (Debian's qt6-translations-l10n), while the Windows game
 # folder carries those of its languages, taken from the same package (a .qm is
 # the same file on every system).
-# While the translators are at work, the tests pass over a language with no text
-# translated yet; once every language is whole, this is OFF and a language
-# with nothing translated fails like any other fault.
-option(ZEMBROLT_SKIP_UNTRANSLATED "Tests pass over a language with no text translated yet" ON)
+# Every language is whole: a language with nothing translated fails its tests
+# like any other fault. While the translators of a new language are at work,
+# ON lets the tests pass over it until its first text is translated.
+option(ZEMBROLT_SKIP_UNTRANSLATED "Tests pass over a language with no text translated yet" OFF)
 find_program(ZEMBROLT_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/bin
              REQUIRED)
 file(GLOB translation_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/zembrolt_*.ts)

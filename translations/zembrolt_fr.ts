@@ -188,6 +188,14 @@
         <source>Zembrolt emblem</source>
         <translation>Emblème de Zembrolt</translation>
     </message>
+    <message>
+        <source>&lt;chicken&gt;&apos;s portrait: &lt;chicken&apos;s picture&gt;</source>
+        <translation>Portrait de &lt;chicken&gt; : &lt;chicken&apos;s picture&gt;</translation>
+    </message>
+    <message>
+        <source>Fight messages</source>
+        <translation>Messages du combat</translation>
+    </message>
 </context>
 <context>
     <name>blows</name>
@@ -322,6 +330,11 @@
         <source>Trophy won by %1</source>
         <extracomment>What a screen reader says of the name under the trophy: %1 the chicken&apos;s name.</extracomment>
         <translation>Trophée remporté par %1</translation>
+    </message>
+    <message>
+        <source>Zembrolt Tournament: %1</source>
+        <extracomment>What a screen reader calls the ending window: %1 &quot;Trophy won by&quot; and the chicken&apos;s name.</extracomment>
+        <translation>Tournoi Zembrolt : %1</translation>
     </message>
 </context>
 <context>
@@ -625,16 +638,6 @@
         <translation>Points à dépenser : %1</translation>
     </message>
     <message>
-        <source>Weapon bonus: %1</source>
-        <extracomment>Spoken: %1 the weapon&apos;s bonus.</extracomment>
-        <translation>Bonus d&apos;arme : %1</translation>
-    </message>
-    <message>
-        <source>Armor bonus: %1</source>
-        <extracomment>Spoken: %1 the armor&apos;s bonus.</extracomment>
-        <translation>Bonus d&apos;armure : %1</translation>
-    </message>
-    <message>
         <source>Increase %1, now %2</source>
         <extracomment>What a screen reader says of a &quot;+&quot; button: %1 the stat (&quot;attack&quot;), %2 its value.</extracomment>
         <translation>Augmenter %1, actuellement %2</translation>
@@ -657,6 +660,16 @@
         <source>%1 now %2, points left %3.</source>
         <extracomment>Spoken after an upgrade: %1 the stat, its first letter a capital (&quot;Attack&quot;), %2 its new value, %3 the upgrade points left.</extracomment>
         <translation>%1 : maintenant %2, points restants : %3.</translation>
+    </message>
+    <message>
+        <source>Weapon +%1</source>
+        <extracomment>Spoken of the weapon&apos;s bonus, read with the attack: %1 the bonus.</extracomment>
+        <translation>Arme +%1</translation>
+    </message>
+    <message>
+        <source>Armor +%1</source>
+        <extracomment>Spoken of the armor&apos;s bonus, read with the defense: %1 the bonus.</extracomment>
+        <translation>Armure +%1</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>&lt;chicken&apos;s picture&gt;</source>
-        <translation>&lt;chicken's picture&gt;</translation>
+        <translation>&lt;chicken&apos;s picture&gt;</translation>
     </message>
     <message>
         <source>&lt;opponent&gt;&apos;s portrait</source>
@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>&lt;opponent&apos;s picture&gt;</source>
-        <translation>&lt;opponent's picture&gt;</translation>
+        <translation>&lt;opponent&apos;s picture&gt;</translation>
     </message>
     <message>
         <source>&lt;chicken&gt;&apos;s turn gauge</source>
@@ -188,6 +188,14 @@
         <source>Zembrolt emblem</source>
         <translation>Эмблема Zembrolt</translation>
     </message>
+    <message>
+        <source>&lt;chicken&gt;&apos;s portrait: &lt;chicken&apos;s picture&gt;</source>
+        <translation>Портрет &lt;chicken&gt;: &lt;chicken&apos;s picture&gt;</translation>
+    </message>
+    <message>
+        <source>Fight messages</source>
+        <translation>Сообщения боя</translation>
+    </message>
 </context>
 <context>
     <name>blows</name>
@@ -322,6 +330,11 @@
         <source>Trophy won by %1</source>
         <extracomment>What a screen reader says of the name under the trophy: %1 the chicken&apos;s name.</extracomment>
         <translation>Трофей завоевала %1</translation>
+    </message>
+    <message>
+        <source>Zembrolt Tournament: %1</source>
+        <extracomment>What a screen reader calls the ending window: %1 &quot;Trophy won by&quot; and the chicken&apos;s name.</extracomment>
+        <translation>Турнир Zembrolt: %1</translation>
     </message>
 </context>
 <context>
@@ -625,16 +638,6 @@
         <translation>Свободные очки улучшений: %1</translation>
     </message>
     <message>
-        <source>Weapon bonus: %1</source>
-        <extracomment>Spoken: %1 the weapon&apos;s bonus.</extracomment>
-        <translation>Бонус оружия: %1</translation>
-    </message>
-    <message>
-        <source>Armor bonus: %1</source>
-        <extracomment>Spoken: %1 the armor&apos;s bonus.</extracomment>
-        <translation>Бонус брони: %1</translation>
-    </message>
-    <message>
         <source>Increase %1, now %2</source>
         <extracomment>What a screen reader says of a &quot;+&quot; button: %1 the stat (&quot;attack&quot;), %2 its value.</extracomment>
         <translation>Улучшить: %1, сейчас %2</translation>
@@ -657,6 +660,16 @@
         <source>%1 now %2, points left %3.</source>
         <extracomment>Spoken after an upgrade: %1 the stat, its first letter a capital (&quot;Attack&quot;), %2 its new value, %3 the upgrade points left.</extracomment>
         <translation>%1: теперь %2, осталось очков: %3.</translation>
+    </message>
+    <message>
+        <source>Weapon +%1</source>
+        <extracomment>Spoken of the weapon&apos;s bonus, read with the attack: %1 the bonus.</extracomment>
+        <translation>Оружие +%1</translation>
+    </message>
+    <message>
+        <source>Armor +%1</source>
+        <extracomment>Spoken of the armor&apos;s bonus, read with the defense: %1 the bonus.</extracomment>
+        <translation>Броня +%1</translation>
     </message>
 </context>
 <context>
