@@ -9,18 +9,18 @@ fills in, one access key where the English has one, and the words and marks
 that never change (the game's names, addresses, file patterns).
 
 Usage: check_translations.py <source folder> <lrelease> <lupdate> [code...]
+(every catalogue of translations/ by default)
 With ZEMBROLT_SKIP_UNTRANSLATED=1, a language with no text translated yet is
 reported and passed over (while its translators are at work); otherwise it
 fails like any other.
 """
+import glob
 import os
 import re
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
-
-CODES = ["de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN"]
 
 # Kept as they are in every translation whenever the English has them (compared
 # without letter case): the game's and its chicken's names, the designer's
@@ -86,7 +86,8 @@ def code_texts(source, lupdate):
 
 def main():
     source, lrelease, lupdate = sys.argv[1:4]
-    codes = sys.argv[4:] or CODES
+    codes = sys.argv[4:] or sorted(os.path.basename(path)[len("zembrolt_"):-len(".ts")] for path in
+                                   glob.glob(os.path.join(source, "translations", "zembrolt_*.ts")))
     skip_untranslated = os.environ.get("ZEMBROLT_SKIP_UNTRANSLATED") == "1"
     expected = code_texts(source, lupdate)
     failures = 0
