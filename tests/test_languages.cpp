@@ -33,11 +33,13 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -228,9 +230,12 @@ class LanguagesTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (language().isEmpty())
-            return;
         const QString folder = qEnvironmentVariable("ZEMBROLT_TRANSLATIONS");
+        if (language().isEmpty()) {
+            // English, as the game chooses it.
+            QVERIFY(!translations.choose({}, folder));
+            return;
+        }
         if (!translations.choose({language()}, folder)) {
             if (qEnvironmentVariable("ZEMBROLT_SKIP_UNTRANSLATED") == QLatin1String("1"))
                 QSKIP("nothing of this language is translated yet");
@@ -431,6 +436,28 @@ private slots:
         QCOMPARE(mods.ridezuz.name, before.name);
         QCOMPARE(mods.ridezuz.pecking, before.pecking);
         QCOMPARE(mods.ridezuz.points, before.points);
+    }
+
+    // How To Play opens the help page of the language, English's readme.htm
+    // when the language has none (English itself, with a German page there).
+    void howtoplayopensthelanguagespage()
+    {
+        QTemporaryDir scratch;
+        const QString folder = scratch.path() + QLatin1Char('/');
+        const QString code = language().isEmpty() ? QStringLiteral("de") : language();
+        const QString page = folder + QStringLiteral("translations/readme_") + code + QStringLiteral(".htm");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("translations")));
+        for (const QString& file : {folder + QStringLiteral("readme.htm"), page}) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+        }
+        const QString gamefolder = std::exchange(scripted().folder, scratch.path());
+        frmtitle title;
+        menus::item(QStringLiteral("mnuhowplay"))->trigger();
+        scripted().folder = gamefolder;
+        QCOMPARE(scripted().events,
+                 QStringList{QStringLiteral("open ")
+                             + (language().isEmpty() ? folder + QStringLiteral("readme.htm") : page)});
     }
 
     // The passcode shown at the end opens the trainer whatever the language.
