@@ -91,6 +91,26 @@ def press(node):
     raise RuntimeError('no press action on %s' % node.get_name())
 
 
+def slow_reader(seconds):
+    """A screen reader that hears every key before the game does and answers
+    only after this many seconds, as Orca does; returns it for stop_reader."""
+    def heard(event):
+        time.sleep(seconds)
+        return False
+    listener = Atspi.DeviceListener.new(lambda event, data: heard(event), None)
+    kinds = (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT)
+    sync = Atspi.KeyListenerSyncType.SYNCHRONOUS | Atspi.KeyListenerSyncType.CANCONSUME
+    for mask in range(256):
+        Atspi.register_keystroke_listener(listener, None, mask, kinds, sync)
+    return listener
+
+
+def stop_reader(listener):
+    kinds = (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT)
+    for mask in range(256):
+        Atspi.deregister_keystroke_listener(listener, None, mask, kinds)
+
+
 def pump(seconds):
     """Lets the events of the next few seconds arrive."""
     end = time.time() + seconds

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Plays the running game as a screen reader's user does, through AT-SPI: the
 # presses of a client on locked, hidden and finished controls do nothing and
-# return at once; a practice fight's every message and both fighters' hit
+# return at once; nothing of a window that a modal window blocks (a box, the
+# training, a fight) takes a press; a practice fight's every message and both fighters' hit
 # points arrive as notifications; the status card's values are all there and
 # an upgrade's new value is spoken. Keys go to the windows by xdotool.
 import re
@@ -10,8 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, sys.path[0])
-from atspi_client import app, enabled, events, find, listen, press, pump, walk  # noqa: E402
-from gi.repository import Atspi  # noqa: E402
+from atspi_client import app, enabled, events, find, listen, press, pump, slow_reader, stop_reader, walk  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def fail(message):
@@ -27,10 +28,19 @@ def key(title, keys):
         if found:
             subprocess.run(['xdotool', 'windowfocus', '--sync', found[0]], capture_output=True)
             time.sleep(0.2)
-            subprocess.run(['xdotool', 'key', '--delay', '60'] + keys.split())
+            # Events (a listening reader's keys among them) are answered
+            # while the keys go in.
+            typing = subprocess.Popen(['xdotool', 'key', '--delay', '60'] + keys.split())
+            while typing.poll() is None:
+                pump(0.02)
             return
         pump(0.1)
     fail("no window '%s'" % title)
+
+
+def typed(title, text):
+    key(title, 'End')
+    subprocess.run(['xdotool', 'type', '--delay', '40', text])
 
 
 def shown(title):
@@ -42,6 +52,15 @@ def presses_at_once(node, what):
     took = press(node)
     if took > 1.0:
         fail('the press on %s took %.1f s' % (what, took))
+
+
+def absent(title, seconds=1.5):
+    """Fails when a window of this title shows within the next seconds."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if shown(title):
+            fail("'%s' opened from a press on a blocked window" % title)
+        pump(0.1)
 
 
 def notices():
@@ -88,8 +107,9 @@ def check_notices_outside_dialogs(window):
 
 listener = listen()
 game = app()
-item = {name: find(game, 'menu item', name) for name in
-        ('View Status', 'City', 'Practice', 'Load Game', 'Sounds')}
+item = {name: find(game, 'menu item', name) or fail('no item %s' % name) for name in
+        ('View Status', 'City', 'Practice', 'Load Game', 'Sounds', 'Save Game', 'New Game', 'Use Trainer',
+         'Throw Rocks', 'Torture', 'Research Pecking ($1000)', 'Research Combos ($2500)')}
 
 # Locked: the items of a locked menu are greyed to the client, and its press
 # neither waits nor runs the command.
@@ -115,10 +135,31 @@ pump(1)
 if not enabled(item['View Status']):
     fail('View Status is not enabled for the loaded chicken')
 
+# A screen reader that holds every key a while before the game gets it, as
+# Orca does: a menu opened by its access key still takes the keys typed into
+# it (Qt's late copy of the Alt closed the menu Alt+N had opened).
+reader = slow_reader(0.06)
+for trial in range(6):
+    for chosen in ('p', 'Return'):
+        key('Zembrolt! - Version 2.15', 'alt+n ' + chosen)
+        for _ in range(30):
+            if shown('Are you sure?'):
+                break
+            pump(0.1)
+        else:
+            fail('Alt+N then %s did nothing with a reader listening (trial %d)' % (chosen, trial + 1))
+        key('Are you sure?', 'Escape')
+        for _ in range(30):
+            if not shown('Are you sure?'):
+                break
+            pump(0.1)
+stop_reader(reader)
+pump(0.5)
+
 # The status card: every value is there, each one the keyboard can reach.
 presses_at_once(item['View Status'], 'View Status')
 card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
-values = ['Money: 300 dollars', 'Hit points: 200 of 200', 'Tournament wins: 0', 'Attack: 50, weapon bonus 0',
+values = ['Money: 5000 dollars', 'Hit points: 200 of 200', 'Tournament wins: 0', 'Attack: 50, weapon bonus 0',
           'Defense: 50, armor bonus 0', 'Speed: 100 of 100', 'Behavior: 100 of 100', 'Points to spend: 3']
 for value in values:
     label = find(card, 'label', value, 1)
@@ -134,14 +175,69 @@ for text in ('weapon bonus', 'armor bonus', "Pip's portrait: "):
     if opening.lower().count(text.lower()) != 1:
         fail("the card says '%s' %d times: %s" % (text, opening.lower().count(text.lower()), opening))
 plus = find(card, 'push button', 'Increase attack, now 50, bonus 0', 1) or fail('no attack +')
+defense = find(card, 'push button', 'Increase defense, now 50, bonus 0', 1) or fail('no defense +')
 presses_at_once(plus, 'the attack +')
+for _ in range(50):
+    if shown('Increase Status?'):
+        break
+    pump(0.1)
+# The card is blocked by its question: another "+" takes no press.
+presses_at_once(defense, 'the defense +')
+pump(0.5)
 key('Increase Status?', 'Return')
-pump(1.5)
+absent('Increase Status?')
 if 'Attack now 51, points left 2.' not in notices():
     fail('the upgrade was not spoken: %s' % notices())
 check_notices_outside_dialogs(card)
+if any(n.startswith('Defense now') for n in notices()):
+    fail('the blocked defense + upgraded: %s' % notices())
 key('Status for: Pip', 'Escape')
 pump(0.5)
+
+
+def blocked(opened, title, items, forbidden):
+    """With the window of this title open, a press on each item opens nothing."""
+    presses_at_once(item[opened], opened)
+    for _ in range(100):
+        if shown(title):
+            break
+        pump(0.1)
+    else:
+        fail("no '%s' from %s" % (title, opened))
+    for name in items:
+        presses_at_once(item[name], name)
+    absent(forbidden)
+
+
+# Over a box, a box's question, a training: the main window's items are blocked.
+blocked('Save Game', 'Save Ridezuz?', ['New Game'], 'Start a new chicken?')
+key('Save Ridezuz?', 'Escape')
+blocked('Use Trainer', 'Enter Passcode', ['City'], 'Are you sure?')
+key('Enter Passcode', 'Escape')
+pump(0.5)
+for training, during in (('Torture', 'Throw Rocks'), ('Research Pecking ($1000)', 'Research Combos ($2500)')):
+    blocked(training, 'Are you sure?', [], 'Training')
+    key('Are you sure?', 'Return')
+    for _ in range(50):
+        if shown('Training'):
+            break
+        pump(0.1)
+    presses_at_once(item[during], during)
+    absent('Are you sure?', 1)
+    # The training runs out as it would have without the press.
+    for _ in range(150):
+        if not shown('Training'):
+            break
+        pump(0.1)
+    else:
+        fail('the training during which %s was pressed never ended' % during)
+    for after in ('Ridezuz HP Down', 'Ridezuz Behavior Up', 'Ridezuz Skill Learned'):
+        for _ in range(10):
+            if shown(after):
+                key(after, 'Return')
+                break
+            pump(0.1)
+    absent('Training', 1)
 
 # A practice fight: the chicken's turn is spoken, Kick pressed by the client,
 # then Auto plays on; every message of the line, with both fighters' hit
@@ -150,6 +246,9 @@ del events[:]
 presses_at_once(item['Practice'], 'Practice')
 key('Are you sure?', 'Return')
 fight = find(game, 'dialog', 'FIGHT!', 10) or fail('no fight window')
+# A tournament pressed during the practice bout opens nothing.
+presses_at_once(item['City'], 'City')
+absent('Are you sure?', 1)
 kick = find(fight, 'push button', 'Kick', 2) or fail('no Kick')
 for _ in range(100):
     if any(n.startswith('Your turn') for n in notices()):
@@ -204,4 +303,27 @@ card = find(game, 'dialog', 'Status for: Pip', 10) or fail('no status card')
 if find(card, 'label', 'Tournament wins: 1', 1) is None:
     fail('the match did not count exactly once: %s' % [n.get_name() for n in walk(card)])
 key('Status for: Pip', 'Escape')
+
+# A new chicken: two presses 2 ms apart on two portraits pick the first; the
+# chooser is gone before the second is clicked. The chicken is saved for the
+# script to read its portrait.
+presses_at_once(item['New Game'], 'New Game')
+key('Start a new chicken?', 'Return')
+typed('Name your chicken', 'Zed')
+key('Name your chicken', 'Return')
+key('Is this correct?', 'Return')
+chooser = find(game, 'dialog', 'Click a portrait for your chicken:', 10) or fail('no portrait chooser')
+first = find(chooser, 'push button', 'Portrait 1', 2) or fail('no Portrait 1')
+second = find(chooser, 'push button', 'Portrait 2', 2) or fail('no Portrait 2')
+press(first)
+time.sleep(0.002)
+try:
+    press(second)
+except (AttributeError, RuntimeError, GLib.Error):
+    pass  # the chooser has gone already: a closed window offers no press
+key('Status for: Zed', 'Escape')
+pump(0.5)
+presses_at_once(item['Save Game'], 'Save Game')
+key('Save Ridezuz?', 'Return')
+pump(1)
 print('%d notifications in the fight, %d blows with hit points, %d messages of the line' % (len(said), len(blows), len(lines)))

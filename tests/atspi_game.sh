@@ -18,12 +18,15 @@ game_folder
 launcher=$!
 trap 'kill "${game:-}" "$launcher" 2>/dev/null || true; end_session' EXIT
 
-# A chicken to load: Pip, strong enough to win a practice bout, 3 points to spend.
+# A chicken to load: Pip, strong enough to win a practice bout, 3 points to
+# spend, money for both skills.
 mkdir -p "$(dirname "$save")"
-printf '%s\r\n' " 1 " " 0 " "Pip" " 50 " " 50 " " 100 " " 100 " " 200 " " 200 " " 0 " " 3 " " 0 " " 300 " \
+printf '%s\r\n' " 1 " " 0 " "Pip" " 50 " " 50 " " 100 " " 100 " " 200 " " 200 " " 0 " " 3 " " 0 " " 5000 " \
   " 3 " " 0 " " 0 " " 0 " " 0 " "False" "False" > "$save"
 
 (cd "$folder" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec ./zembrolt) &
 game=$!
 wait_window "Zembrolt! - Version 2.15" 15 >/dev/null || fail "no main window"
 /usr/bin/python3 "$here/atspi_game.py"
+portrait=$(field 11)
+[ "$portrait" = 1 ] || fail "the chooser's second press picked: portrait $portrait"

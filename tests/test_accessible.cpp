@@ -5,10 +5,13 @@
 #include "harness.h"
 #include "scriptedblows.h"
 
+#include "windows/accessiblepress.h"
 #include "windows/announcer.h"
 #include "windows/ending/frmend.h"
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
+#include "windows/heldkeys.h"
+#include "windows/menuitems.h"
 #include "windows/pictures.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/portraits/portraitbutton.h"
@@ -21,8 +24,11 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,6 +85,13 @@ class AccessibleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the main window does before the first window shows.
+    void initTestCase()
+    {
+        accessiblemenuitems();
+        accessiblebuttons();
+    }
+
     void init()
     {
         freshgame();
@@ -322,6 +335,23 @@ private slots:
         QTRY_VERIFY(!w.isVisible());
     }
 
+    // The chooser takes its first pick only: a second press or click, even one
+    // made before the first pick had closed it, picks nothing and plays nothing.
+    void firstpickisfinal()
+    {
+        frmpics w;
+        w.show();
+        scripted().events.clear();
+        press(w.pic[1]);
+        press(w.pic[2]);
+        QTRY_VERIFY(!w.isVisible());
+        w.pic[3]->click();
+        w.pic_click(5);
+        QTest::qWait(20);
+        QCOMPARE(mods.ridezuz.portrait, qint16(1));
+        QCOMPARE(scripted().events, QStringList({"cue 0.wav"}));
+    }
+
     // While a top-level menu is locked its items are not enabled for anyone:
     // a screen reader sees them greyed, and neither its press nor a trigger
     // from code runs the command. Opening the menus gives them back, each
@@ -398,6 +428,69 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(mods.ridezuz.portrait, qint16(4));
         QVERIFY(pics.isVisible());
+    }
+
+    // While a modal window is open over a window (a box, the training, a
+    // fight) a screen reader's press on that window's controls and items does
+    // nothing, as a key or a click does nothing there; a press made just before
+    // the modal window opened does nothing either. Once it has closed the same
+    // press works.
+    void blockedwindowstakenopress_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("a menu item") << "frmtitle"
+                                     << "mnupractice"
+                                     << "box Are you sure?";
+        QTest::newRow("a status card's +") << "frmstatus"
+                                           << "cmd1"
+                                           << "box Increase Status?";
+        QTest::newRow("a portrait") << "frmpics"
+                                    << "pic3"
+                                    << "cue 0.wav";
+        QTest::newRow("the fight's Stop") << "frmfight"
+                                          << "Command1"
+                                          << "";
+    }
+    void blockedwindowstakenopress()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, done);
+        mods.tournament = Tournament::practice;
+        std::unique_ptr<QWidget> shown = loadwindow(window);
+        QObject* pressed = window == QLatin1String("frmtitle") ? static_cast<QObject*>(menus::item(control))
+                                                               : shown->findChild<QWidget*>(control);
+        QVERIFY(pressed);
+        if (auto* stop = qobject_cast<QWidget*>(pressed))
+            stop->setVisible(true);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        unlockmenus(); // the main window locks them as it loads
+        scripted().events.clear();
+        const qint16 opponenthp = mods.opponent.hp;
+        QDialog modal;
+        for (bool early : {false, true}) {
+            if (early)
+                press(pressed);
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            QVERIFY(QApplication::activeModalWidget() == &modal);
+            if (!early)
+                press(pressed);
+            QTest::qWait(150);
+            QVERIFY2(scripted().events.isEmpty(), qPrintable(scripted().events.join(QLatin1Char(' '))));
+            QCOMPARE(mods.ridezuz.portrait, qint16(4));
+            QCOMPARE(mods.opponent.hp, opponenthp);
+            modal.hide();
+        }
+        scripted().answer(Answer::no);
+        press(pressed);
+        if (done.isEmpty())
+            QTRY_VERIFY(mods.opponent.hp != opponenthp);
+        else
+            QTRY_VERIFY(!scripted().events.isEmpty() && scripted().events.first().startsWith(done));
     }
 
     // Once the match is decided (its pause, and after the window has closed)
@@ -540,6 +633,32 @@ private slots:
         QCOMPARE(ending.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(QAccessible::queryAccessibleInterface(&ending)->text(QAccessible::Name),
                  QStringLiteral("Zembrolt Tournament: Trophy won by Kiki"));
+    }
+
+    // With a screen reader listening, Qt posts each key to its window late, as
+    // a copy. The copy of the Alt of Alt+N, pressed before the menu opened,
+    // leaves the menu open; a key pressed in the menu works there.
+    void latekeysgowherepressed()
+    {
+        deliverheldkeysaspressed();
+        frmtitle title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        unlockmenus();
+        QMenu* tournament = menus::item(QStringLiteral("mnutournament"))->menu();
+        title.menuBar()->setActiveAction(tournament->menuAction());
+        QTRY_VERIFY(tournament->isVisible());
+        QCoreApplication::postEvent(title.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::postEvent(title.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_N, Qt::AltModifier));
+        QTest::qWait(50);
+        QVERIFY(tournament->isVisible());
+        scripted().answer(Answer::no, QStringLiteral("Are you sure?"));
+        QCoreApplication::postEvent(tournament->windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p")));
+        QTRY_COMPARE(scripted().events.size(), 1);
+        QVERIFY(scripted().events.first().startsWith(QLatin1String("box Are you sure?")));
     }
 
     // F10 opens the main window's first menu.

@@ -1,5 +1,7 @@
 #include "windows/menuitems.h"
 
+#include "windows/accessiblepress.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -112,13 +114,13 @@ public:
 
     void doAction(const QString& name) override
     {
-        if (!action->isEnabled())
+        if (!pressable())
             return;
         if (name == pressAction()) {
             // The command may wait on a box: it starts after this call has
-            // answered the client.
-            QTimer::singleShot(0, action, [item = QPointer<QAction>(action)] {
-                if (item)
+            // answered the client, if the item can still be pressed then.
+            QTimer::singleShot(0, action, [this, item = QPointer<QAction>(action)] {
+                if (item && pressable())
                     item->trigger();
             });
         } else if (name == showMenuAction()) {
@@ -140,6 +142,13 @@ public:
     }
 
 private:
+    // Enabled, and in no window that a modal window blocks.
+    bool pressable() const
+    {
+        QWidget* owner = ownerof(action);
+        return action->isEnabled() && owner && !blockedbymodal(owner);
+    }
+
     QPointer<QAction> action;
 };
 

@@ -62,7 +62,9 @@ void frmpics::load()
 
 void frmpics::pic_click(int index)
 {
-    if (!pic[index]->isEnabled())
+    // The first pick is final: once it has closed the chooser, no later click
+    // (a screen reader's press arrives as one a moment later) picks again.
+    if (!pic[index]->isEnabled() || !isVisible())
         return;
     playopen();
     mods.ridezuz.portrait = qint16(index);

@@ -5,7 +5,9 @@
 #include "core/mods.h"
 #include "core/rules.h"
 #include "platform/platform.h"
+#include "windows/accessiblepress.h"
 #include "windows/accessnames.h"
+#include "windows/heldkeys.h"
 #include "windows/look.h"
 #include "windows/menuitems.h"
 #include "windows/pictures.h"
@@ -42,6 +44,8 @@ frmtitle::frmtitle()
     setCentralWidget(picture);
 
     accessiblemenuitems();
+    accessiblebuttons();
+    deliverheldkeysaspressed();
     menuBar()->setNativeMenuBar(false);
     for (QMenu* menu : menus::topmenus())
         menuBar()->addMenu(menu);
@@ -84,7 +88,7 @@ void frmtitle::showmain()
     window->activateWindow();
 }
 
-void frmtitle::connectcommands()
+CommandRows frmtitle::commandrows()
 {
     CommandRows rows = {
         {QStringLiteral("mnusounds"), togglesounds},
@@ -94,7 +98,12 @@ void frmtitle::connectcommands()
                                   convertcommands, tournamentcommands, helpcommands})
         for (CommandRow& row : part())
             rows.push_back(std::move(row));
-    for (const CommandRow& row : rows)
+    return rows;
+}
+
+void frmtitle::connectcommands()
+{
+    for (const CommandRow& row : commandrows())
         connect(menus::item(row.item), &QAction::triggered, this, row.run);
     // Once the switch has flipped, a screen reader hears its new state.
     QAction* sounds = menus::item(QStringLiteral("mnusounds"));

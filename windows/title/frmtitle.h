@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the title picture and every command of the game in its menu bar.
 
+#include "windows/title/commands.h"
+
 #include <QMainWindow>
 
 class QLabel;
@@ -15,6 +17,9 @@ public:
     static frmtitle* current();
     // Shows the main window, loading it first when it is not loaded yet.
     static void showmain();
+
+    // Every command of the menus, each with the name of its item.
+    CommandRows commandrows();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
