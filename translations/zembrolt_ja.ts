@@ -198,6 +198,14 @@
     </message>
 </context>
 <context>
+    <name>announcer</name>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the hidden control through which a window&apos;s news is spoken.</extracomment>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
     <name>blows</name>
     <message>
         <source>%1 does %2 point(s) of damage!</source>
@@ -428,6 +436,15 @@
         <source>Your turn: %1.</source>
         <extracomment>Spoken by a screen reader when the player&apos;s chicken may act: %1 the buttons it may press, &quot;Kick, Peck&quot;.</extracomment>
         <translation>あなたの番: %1。</translation>
+    </message>
+    <message>
+        <source>Auto on.</source>
+        <extracomment>Spoken by a screen reader when the Auto toggle is switched on or off (&quot;Auto&quot; as on its button).</extracomment>
+        <translation>自動: オン。</translation>
+    </message>
+    <message>
+        <source>Auto off.</source>
+        <translation>自動: オフ。</translation>
     </message>
 </context>
 <context>

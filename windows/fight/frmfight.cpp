@@ -281,7 +281,8 @@ void frmfight::auto_click()
     if (decided())
         return;
     mods.autofight = autotoggle->isChecked() ? 1 : 0;
-    news->say(autotoggle->isChecked() ? QStringLiteral("Auto on.") : QStringLiteral("Auto off."));
+    //: Spoken by a screen reader when the Auto toggle is switched on or off ("Auto" as on its button).
+    news->say(autotoggle->isChecked() ? tr("Auto on.") : tr("Auto off."));
 }
 
 void frmfight::Command1_click()
