@@ -2,6 +2,7 @@
 
 #include "core/cues.h"
 #include "platform/qtplatform.h"
+#include "platform/translations.h"
 #include "windows/pictures.h"
 #include "windows/splash/frmquennick.h"
 #include "windows/steadystyle.h"
@@ -27,9 +28,18 @@ void describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("zembrolt"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBROLT_VERSION));
-    parser.setApplicationDescription(QStringLiteral("Raise a fighting chicken and take it up the tournament ladder."));
+    //: The first line of "zembrolt --help".
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Raise a fighting chicken and take it up the tournament ladder."));
     parser.addHelpOption();
     parser.addVersionOption();
+    //: "zembrolt --help": what --language does; keep the codes as they are.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate("main", "Speak the language CODE (de, es, fr, it, ja, nl, pl, pt_BR, ru, zh_CN, "
+                                            "or en for English) instead of the desktop's language."),
+        //: "zembrolt --help": the value of --language.
+        QCoreApplication::translate("main", "CODE")));
 }
 
 // Qt's own options, which the application takes for itself: those that take
@@ -40,14 +50,9 @@ const char* const qtvalueoptions[] = {
     "stylesheet", "qmljsdebugger"};
 const char* const qtflagoptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
 
-// The command line is read before there is any window, so --help and --version
-// work with no display at all, and any option that is neither the game's nor
-// Qt's is refused there too, in one line ("Unknown option ..."), instead of
-// waiting for a display that may not be there.
-void readcommandline(int argc, char* argv[])
+// The game's options and Qt's, which the application takes for itself.
+void addoptions(QCommandLineParser& parser)
 {
-    QCoreApplication commandline(argc, argv);
-    QCommandLineParser parser;
     describe(parser);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const char* name : qtvalueoptions) {
@@ -60,6 +65,25 @@ void readcommandline(int argc, char* argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// The command line is read before there is any window, so --help and --version
+// work with no display at all, and any option that is neither the game's nor
+// Qt's is refused there too, in one line ("Unknown option ..."), instead of
+// waiting for a display that may not be there. The language is chosen first
+// (--language, else the desktop's), so the help reads in it too.
+void readcommandline(int argc, char* argv[], Translations& translations)
+{
+    QCoreApplication commandline(argc, argv);
+    QCommandLineParser language;
+    addoptions(language);
+    language.parse(QCoreApplication::arguments());
+    const QString asked = language.value(QStringLiteral("language"));
+    translations.choose(asked.isEmpty() ? desktoplanguages() : QStringList{asked},
+                        programdatafolder() + QStringLiteral("/translations"));
+    translations.install();
+    QCommandLineParser parser;
+    addoptions(parser);
     parser.process(commandline);
 }
 
@@ -142,7 +166,8 @@ private:
 
 int main(int argc, char* argv[])
 {
-    readcommandline(argc, argv);
+    Translations translations;
+    readcommandline(argc, argv, translations);
     // The X server is asked for on the command line, not in the environment,
     // so the programs the game starts (the help page's browser) keep the
     // desktop's own choice.
@@ -155,6 +180,7 @@ int main(int argc, char* argv[])
     arguments.push_back(nullptr);
 
     const std::unique_ptr<QApplication> app = startwindows(count, arguments.data());
+    translations.install();
     usesteadystyle();
     // No application display name is set: Qt would append it to every title.
     // The desktop entry the windows belong to: the app id on Wayland. On an X

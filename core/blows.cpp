@@ -3,6 +3,8 @@
 #include "core/mods.h"
 #include "core/subs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 qint16 roll(int strength, int resistance)
@@ -36,15 +38,21 @@ QString blowtext(bool landed, const QString& striker, const QString& struck, qin
     const QString n = QString::number(damage);
     if (landed) {
         if (pick == 1)
-            return striker + QStringLiteral(" does ") + n + QStringLiteral(" point(s) of damage!");
+            //: A blow on the fight's message line (about 121 x 49 pixels, wrapped): %1 the striker's name, %2 the
+            //: damage.
+            return QCoreApplication::translate("blows", "%1 does %2 point(s) of damage!").arg(striker, n);
         if (pick == 2)
-            return striker + QStringLiteral(" whacks ") + struck + QStringLiteral(" for ") + n
-                   + QStringLiteral(" point(s)!");
-        return striker + QStringLiteral(" attacks for ") + n + QStringLiteral(" damage!");
+            //: A blow on the fight's message line: %1 the striker's name, %2 the struck one's, %3 the damage.
+            return QCoreApplication::translate("blows", "%1 whacks %2 for %3 point(s)!").arg(striker, struck, n);
+        //: A blow on the fight's message line: %1 the striker's name, %2 the damage.
+        return QCoreApplication::translate("blows", "%1 attacks for %2 damage!").arg(striker, n);
     }
     if (pick == 1)
-        return striker + QStringLiteral("'s attack has been deflected.");
+        //: A blow that missed, on the fight's message line: %1 the striker's name.
+        return QCoreApplication::translate("blows", "%1's attack has been deflected.").arg(striker);
     if (pick == 2)
-        return striker + QStringLiteral(" does no damage.");
-    return striker + QStringLiteral(" misses.");
+        //: A blow that missed, on the fight's message line: %1 the striker's name.
+        return QCoreApplication::translate("blows", "%1 does no damage.").arg(striker);
+    //: A blow that missed, on the fight's message line: %1 the striker's name.
+    return QCoreApplication::translate("blows", "%1 misses.").arg(striker);
 }

@@ -28,43 +28,64 @@ struct Ware {
     const char* learned = nullptr;
 };
 
+//: The store's wares in the Store and Train > Skills menus (the price follows, "&Wooden Claws ($100)"; & marks
+//: the access key, one of its own in each menu), then the yes/no box before the sale.
 constexpr Ware weapons[] = {
-    {"mnuwoodclaw", "&Wooden Claws", "", 100, "Are you sure you want to purchase wooden claws?", 3},
-    {"mnucopperclaw", "&Copper Claws", "", 400, "Are you sure you want to purchase copper claws?", 7},
-    {"mnusilverclaw", "&Silver Claws", "", 1000, "Are you sure you want to purchase silver claws?", 12},
-    {"mnugoldclaw", "&Golden Claws", "", 2500, "Are you sure you want to purchase golden claws?", 18},
-    {"mnudiamondclaw", "&Diamond Claws", "", 6000, "Are you sure you want to purchase diamond claws?", 24},
-    {"mnudragonclaw", "&Dragon Claws", "", 9500, "Are you sure you want to purchase dragon claws?", 30},
+    {"mnuwoodclaw", QT_TRANSLATE_NOOP("store", "&Wooden Claws"), "", 100,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase wooden claws?"), 3},
+    {"mnucopperclaw", QT_TRANSLATE_NOOP("store", "&Copper Claws"), "", 400,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase copper claws?"), 7},
+    {"mnusilverclaw", QT_TRANSLATE_NOOP("store", "&Silver Claws"), "", 1000,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase silver claws?"), 12},
+    {"mnugoldclaw", QT_TRANSLATE_NOOP("store", "&Golden Claws"), "", 2500,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase golden claws?"), 18},
+    {"mnudiamondclaw", QT_TRANSLATE_NOOP("store", "&Diamond Claws"), "", 6000,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase diamond claws?"), 24},
+    {"mnudragonclaw", QT_TRANSLATE_NOOP("store", "&Dragon Claws"), "", 9500,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase dragon claws?"), 30},
 };
 
 constexpr Ware armors[] = {
-    {"mnucloth", "&Cloth", "", 100, "Are you sure you want to purchase cloth armor?", 3},
-    {"mnurubber", "&Rubber", "", 400, "Are you sure you want to purchase rubber armor?", 7},
-    {"mnuleather", "&Leather", "", 1000, "Are you sure you want to purchase leather armor?", 12},
-    {"mnuhard", "&Hard Leather", "", 2500, "Are you sure you want to purchase hard leather armor?", 18},
-    {"mnudiamond", "&Diamond", "", 6000, "Are you sure you want to purchase diamond armor?", 24},
-    {"mnudragonscales", "&Dragon Scales", "", 9500, "Are you sure you want to purchase dragon scales?", 30},
+    {"mnucloth", QT_TRANSLATE_NOOP("store", "&Cloth"), "", 100,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase cloth armor?"), 3},
+    {"mnurubber", QT_TRANSLATE_NOOP("store", "&Rubber"), "", 400,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase rubber armor?"), 7},
+    {"mnuleather", QT_TRANSLATE_NOOP("store", "&Leather"), "", 1000,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase leather armor?"), 12},
+    {"mnuhard", QT_TRANSLATE_NOOP("store", "&Hard Leather"), "", 2500,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase hard leather armor?"), 18},
+    {"mnudiamond", QT_TRANSLATE_NOOP("store", "&Diamond"), "", 6000,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase diamond armor?"), 24},
+    {"mnudragonscales", QT_TRANSLATE_NOOP("store", "&Dragon Scales"), "", 9500,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to purchase dragon scales?"), 30},
 };
 
 constexpr Ware snacks[] = {
-    {"mnugummybears", "&Gummy Bears", "", 20, "Are you sure you want to feed your chicken gummy bears?", 3},
-    {"mnucookie", "&Cookie", "", 50, "Are you sure you want to feed your chicken a cookie?", 10},
-    {"mnubrownie", "&Brownie", "", 120, "Are you sure you want to feed your chicken a brownie?", 25},
-    {"mnucheesecake", "Che&ese Cake", "", 200, "Are you sure you want to feed your chicken a cheese cake?", 50},
+    {"mnugummybears", QT_TRANSLATE_NOOP("store", "&Gummy Bears"), "", 20,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to feed your chicken gummy bears?"), 3},
+    {"mnucookie", QT_TRANSLATE_NOOP("store", "&Cookie"), "", 50,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to feed your chicken a cookie?"), 10},
+    {"mnubrownie", QT_TRANSLATE_NOOP("store", "&Brownie"), "", 120,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to feed your chicken a brownie?"), 25},
+    {"mnucheesecake", QT_TRANSLATE_NOOP("store", "Che&ese Cake"), "", 200,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to feed your chicken a cheese cake?"), 50},
 };
 
 constexpr Ware bars[] = {
-    {"mnubar", "Ridezuz Ba&r", "Ctrl+B", 80, "Are you sure you want to feed your chicken a chicken bar?", 1},
-    {"mnusuperchicken", "&Super Ridezuz Bar", "", 1200,
-     "Are you sure you want to feed your chicken a super chicken bar?", 15},
+    {"mnubar", QT_TRANSLATE_NOOP("store", "Ridezuz Ba&r"), "Ctrl+B", 80,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to feed your chicken a chicken bar?"), 1},
+    {"mnusuperchicken", QT_TRANSLATE_NOOP("store", "&Super Ridezuz Bar"), "", 1200,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to feed your chicken a super chicken bar?"), 15},
 };
 
+//: After Research Combos: "Peckin" is the game's own slip for "Combos"; translate it as "the art of Combos".
 constexpr Ware skills[] = {
-    {"mnulearnpecking", "Research &Pecking", "", 1000,
-     "Are you sure you want to teach your chicken the art of Pecking?", 0, &Ridezuz::pecking,
-     "Your chicken now knows the art of Pecking!"},
-    {"mnucombos", "Research &Combos", "", 2500, "Are you sure you want to teach your chicken the art of Peckin?", 0,
-     &Ridezuz::combos, "Your chicken now knows the art of Combos!"},
+    {"mnulearnpecking", QT_TRANSLATE_NOOP("store", "Research &Pecking"), "", 1000,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to teach your chicken the art of Pecking?"), 0,
+     &Ridezuz::pecking, QT_TRANSLATE_NOOP("store", "Your chicken now knows the art of Pecking!")},
+    {"mnucombos", QT_TRANSLATE_NOOP("store", "Research &Combos"), "", 2500,
+     QT_TRANSLATE_NOOP("store", "Are you sure you want to teach your chicken the art of Peckin?"), 0, &Ridezuz::combos,
+     QT_TRANSLATE_NOOP("store", "Your chicken now knows the art of Combos!")},
 };
 
 // One of the tables above, as the menus walk it.

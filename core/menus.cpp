@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
@@ -29,59 +30,61 @@ struct Row {
     Shelf wares = {};
 };
 
+//: The main window's menus; & marks an item's access key, one of its own in each menu. The menu bar takes
+//: the window's width (302 pixels) with its six menus.
 const Row rows[] = {
-    {"mnugame", "&Game", "", nullptr, Kind::menu, normal},
-    {"mnunew", "&New Game", "Ctrl+N", "mnugame", Kind::item, normal},
+    {"mnugame", QT_TRANSLATE_NOOP("menus", "&Game"), "", nullptr, Kind::menu, normal},
+    {"mnunew", QT_TRANSLATE_NOOP("menus", "&New Game"), "Ctrl+N", "mnugame", Kind::item, normal},
     {"mnu1", "-", "", "mnugame", Kind::separator, normal},
-    {"mnuload", "&Load Game", "Ctrl+L", "mnugame", Kind::item, normal},
-    {"mnusave", "&Save Game", "Ctrl+S", "mnugame", Kind::item, normal},
+    {"mnuload", QT_TRANSLATE_NOOP("menus", "&Load Game"), "Ctrl+L", "mnugame", Kind::item, normal},
+    {"mnusave", QT_TRANSLATE_NOOP("menus", "&Save Game"), "Ctrl+S", "mnugame", Kind::item, normal},
     {"mnu22", "-", "", "mnugame", Kind::separator, normal},
-    {"mnuimport", "&Import Game", "Ctrl+I", "mnugame", Kind::item, normal},
-    {"mnuexport", "&Export Game", "Ctrl+E", "mnugame", Kind::item, normal},
+    {"mnuimport", QT_TRANSLATE_NOOP("menus", "&Import Game"), "Ctrl+I", "mnugame", Kind::item, normal},
+    {"mnuexport", QT_TRANSLATE_NOOP("menus", "&Export Game"), "Ctrl+E", "mnugame", Kind::item, normal},
     {"l", "-", "", "mnugame", Kind::separator, normal},
-    {"mnusounds", "&Sounds", "Ctrl+M", "mnugame", Kind::item, marked | checked},
+    {"mnusounds", QT_TRANSLATE_NOOP("menus", "&Sounds"), "Ctrl+M", "mnugame", Kind::item, marked | checked},
     {"mnujkl", "-", "", "mnugame", Kind::separator, normal},
-    {"mnuend", "&Quit", "Ctrl+Q", "mnugame", Kind::item, normal},
+    {"mnuend", QT_TRANSLATE_NOOP("menus", "&Quit"), "Ctrl+Q", "mnugame", Kind::item, normal},
 
-    {"mnutrain", "&Train", "", nullptr, Kind::menu, normal},
-    {"mnustatus", "View Status", "F12", "mnutrain", Kind::item, normal},
+    {"mnutrain", QT_TRANSLATE_NOOP("menus", "&Train"), "", nullptr, Kind::menu, normal},
+    {"mnustatus", QT_TRANSLATE_NOOP("menus", "View Status"), "F12", "mnutrain", Kind::item, normal},
     {"mnuppo", "-", "", "mnutrain", Kind::separator, normal},
-    {"mnuconvert", "&Convert Points", "F11", "mnutrain", Kind::item, normal},
+    {"mnuconvert", QT_TRANSLATE_NOOP("menus", "&Convert Points"), "F11", "mnutrain", Kind::item, normal},
     {"mnuipip", "-", "", "mnutrain", Kind::separator, normal},
-    {"mnurocks", "&Throw Rocks", "", "mnutrain", Kind::item, normal},
-    {"mnukick", "&Punch/Kick", "", "mnutrain", Kind::item, normal},
-    {"mnuwhip", "&Whip", "", "mnutrain", Kind::item, normal},
-    {"mnutorture", "Tortu&re", "", "mnutrain", Kind::item, normal},
+    {"mnurocks", QT_TRANSLATE_NOOP("menus", "&Throw Rocks"), "", "mnutrain", Kind::item, normal},
+    {"mnukick", QT_TRANSLATE_NOOP("menus", "&Punch/Kick"), "", "mnutrain", Kind::item, normal},
+    {"mnuwhip", QT_TRANSLATE_NOOP("menus", "&Whip"), "", "mnutrain", Kind::item, normal},
+    {"mnutorture", QT_TRANSLATE_NOOP("menus", "Tortu&re"), "", "mnutrain", Kind::item, normal},
     {"mnu385", "-", "", "mnutrain", Kind::separator, normal},
-    {"mnuskill", "&Skills", "", "mnutrain", Kind::menu, normal},
+    {"mnuskill", QT_TRANSLATE_NOOP("menus", "&Skills"), "", "mnutrain", Kind::menu, normal},
     {nullptr, nullptr, "", "mnuskill", Kind::wares, marked, shelf(skills)},
 
-    {"mnustore", "&Store", "", nullptr, Kind::menu, normal},
-    {"mnuweapons", "&Weapons", "", "mnustore", Kind::menu, normal},
+    {"mnustore", QT_TRANSLATE_NOOP("menus", "&Store"), "", nullptr, Kind::menu, normal},
+    {"mnuweapons", QT_TRANSLATE_NOOP("menus", "&Weapons"), "", "mnustore", Kind::menu, normal},
     {nullptr, nullptr, "", "mnuweapons", Kind::wares, marked, shelf(weapons)},
-    {"mnuarmor", "&Armor", "", "mnustore", Kind::menu, normal},
+    {"mnuarmor", QT_TRANSLATE_NOOP("menus", "&Armor"), "", "mnustore", Kind::menu, normal},
     {nullptr, nullptr, "", "mnuarmor", Kind::wares, marked, shelf(armors)},
     {"mnu8787", "-", "", "mnustore", Kind::separator, normal},
-    {"mnusnacks", "&Snacks", "", "mnustore", Kind::menu, normal},
+    {"mnusnacks", QT_TRANSLATE_NOOP("menus", "&Snacks"), "", "mnustore", Kind::menu, normal},
     {nullptr, nullptr, "", "mnusnacks", Kind::wares, normal, shelf(snacks)},
     {"mnusdkgjl", "-", "", "mnusnacks", Kind::separator, normal},
     {nullptr, nullptr, "", "mnusnacks", Kind::wares, normal, shelf(bars)},
 
-    {"mnutournament", "Tour&nament", "", nullptr, Kind::menu, normal},
-    {"mnupractice", "&Practice", "", "mnutournament", Kind::item, normal},
+    {"mnutournament", QT_TRANSLATE_NOOP("menus", "Tour&nament"), "", nullptr, Kind::menu, normal},
+    {"mnupractice", QT_TRANSLATE_NOOP("menus", "&Practice"), "", "mnutournament", Kind::item, normal},
     {"mnubobobo", "-", "", "mnutournament", Kind::separator, normal},
-    {"mnucity", "&City", "", "mnutournament", Kind::item, normal},
-    {"mnustate", "&State", "", "mnutournament", Kind::item, normal},
-    {"mnunation", "&National", "", "mnutournament", Kind::item, normal},
-    {"mnuworld", "&World", "", "mnutournament", Kind::item, normal},
-    {"mnuuniverse", "&Universe?", "", "mnutournament", Kind::item, normal},
+    {"mnucity", QT_TRANSLATE_NOOP("menus", "&City"), "", "mnutournament", Kind::item, normal},
+    {"mnustate", QT_TRANSLATE_NOOP("menus", "&State"), "", "mnutournament", Kind::item, normal},
+    {"mnunation", QT_TRANSLATE_NOOP("menus", "&National"), "", "mnutournament", Kind::item, normal},
+    {"mnuworld", QT_TRANSLATE_NOOP("menus", "&World"), "", "mnutournament", Kind::item, normal},
+    {"mnuuniverse", QT_TRANSLATE_NOOP("menus", "&Universe?"), "", "mnutournament", Kind::item, normal},
 
-    {"mnuhelp", "&Help", "", nullptr, Kind::menu, normal},
-    {"mnuhowplay", "&How To Play", "F1", "mnuhelp", Kind::item, normal},
+    {"mnuhelp", QT_TRANSLATE_NOOP("menus", "&Help"), "", nullptr, Kind::menu, normal},
+    {"mnuhowplay", QT_TRANSLATE_NOOP("menus", "&How To Play"), "F1", "mnuhelp", Kind::item, normal},
     {"mnu44", "-", "", "mnuhelp", Kind::separator, normal},
-    {"mnuabout", "&About", "F2", "mnuhelp", Kind::item, normal},
+    {"mnuabout", QT_TRANSLATE_NOOP("menus", "&About"), "F2", "mnuhelp", Kind::item, normal},
     {"mnu87", "-", "", "mnuhelp", Kind::separator, normal},
-    {"mnuhowtogettrainer", "&Use Trainer", "F3", "mnuhelp", Kind::item, disabled},
+    {"mnuhowtogettrainer", QT_TRANSLATE_NOOP("menus", "&Use Trainer"), "F3", "mnuhelp", Kind::item, disabled},
 };
 
 // Menus draw a check mark on a checked item only: a weapon, armour or skill
@@ -106,7 +109,9 @@ public:
 // A priced item's caption: the name and the price, "&Wooden Claws ($100)".
 QString caption(const Ware& ware)
 {
-    return QString::fromLatin1(ware.name) + QStringLiteral(" ($") + QString::number(ware.price) + QLatin1Char(')');
+    //: A priced ware in the Store and Skills menus: %1 its name ("&Wooden Claws"), %2 its price in dollars.
+    return QCoreApplication::translate("menus", "%1 ($%2)")
+        .arg(QCoreApplication::translate("store", ware.name), QString::number(ware.price));
 }
 
 // One menu, item or separator of the tree: a row, or one ware of a wares row.
@@ -125,7 +130,7 @@ std::vector<Entry> entries()
     for (const Row& row : rows) {
         const QString parent = QString::fromLatin1(row.parent);
         if (row.kind != Kind::wares) {
-            all.push_back({QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+            all.push_back({QString::fromLatin1(row.name), QCoreApplication::translate("menus", row.caption),
                            QString::fromLatin1(row.shortcut), parent, row.kind, row.design});
             continue;
         }

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,7 +21,11 @@ void check(const char* name, bool on)
     menus::item(QString::fromLatin1(name))->setChecked(on);
 }
 
-const char* const opened = "Congratulations, your chicken has enough wins to enter the next tournament.";
+//: A message box after the won match that opens the State, National or World tournament.
+const char* const opened =
+    QT_TRANSLATE_NOOP("rules", "Congratulations, your chicken has enough wins to enter the next tournament.");
+//: The title of that box.
+const char* const openedtitle = QT_TRANSLATE_NOOP("rules", "New Tournament Opened");
 
 void opengate(const WinGate& gate, bool on)
 {
@@ -34,13 +39,16 @@ void opengate(const WinGate& gate, bool on)
 } // namespace
 
 const WinGate wingates[4] = {
-    {10, "mnustate", false, opened, "New Tournament Opened"},
-    {25, "mnunation", false, opened, "New Tournament Opened"},
-    {50, "mnuworld", false, opened, "New Tournament Opened"},
+    {10, "mnustate", false, opened, openedtitle},
+    {25, "mnunation", false, opened, openedtitle},
+    {50, "mnuworld", false, opened, openedtitle},
     {150, "mnuuniverse", true,
-     "Congradulations, you have proved yourself worthy.  But in order to prove yourself further, you must beat the "
-     "chicken master of the universe.  Good luck.",
-     "New Tournament Opened."},
+     //: A message box after the 150th win, which opens the last tournament (the menu's "Universe?"). The typo
+     //: "Congradulations" is the game's own; translate it correctly spelt.
+     QT_TRANSLATE_NOOP("rules", "Congradulations, you have proved yourself worthy.  But in order to prove yourself "
+                                "further, you must beat the chicken master of the universe.  Good luck."),
+     //: The title of that box.
+     QT_TRANSLATE_NOOP("rules", "New Tournament Opened.")},
 };
 
 void lockmenus()
@@ -95,13 +103,18 @@ void checkstats()
         r.hp = r.maxhp;
     if (r.hp < 1 && mods.tournament != Tournament::practice) {
         playdie();
-        tell(QStringLiteral("Your chicken has died."), QStringLiteral("Poor ") + r.name);
+        //: A message box when the chicken dies in a tournament; the game is over.
+        tell(QCoreApplication::translate("rules", "Your chicken has died."),
+             //: The title of the box when the chicken dies: %1 the chicken's name.
+             QCoreApplication::translate("rules", "Poor %1").arg(r.name));
         lockmenus();
     }
     if (r.hp < 1 && mods.tournament == Tournament::practice) {
         playdie();
-        tell(QStringLiteral("Your chicken as died.  Good thing it was only for practice."),
-             QStringLiteral("Poor ") + r.name);
+        //: A message box when the chicken dies in practice ("as" for "has" is the game's own typo; translate it
+        //: correctly spelt). Its hit points come back.
+        tell(QCoreApplication::translate("rules", "Your chicken as died.  Good thing it was only for practice."),
+             QCoreApplication::translate("rules", "Poor %1").arg(r.name));
         r.hp = mods.savedhp;
     }
     if (r.behavior < 1)

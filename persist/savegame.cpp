@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +39,15 @@ void savechicken()
         writechicken(text, mods.ridezuz, m, o) && replacefile(mods.gamepath, text.data(), accessof(mods.gamepath));
     platform().setbusy(false);
     if (!saved) {
-        tell(QStringLiteral("An error has occured saving the file."), QStringLiteral("Error"));
+        //: "occured" is the game's own typo; translate it correctly spelt.
+        tell(QCoreApplication::translate("savegame", "An error has occured saving the file."),
+             //: The title of the box when saving or loading the chicken failed.
+             QCoreApplication::translate("savegame", "Error"));
         return;
     }
-    tell(QStringLiteral("Your chicken has been saved."), QStringLiteral("Ridezuz Saved"));
+    tell(QCoreApplication::translate("savegame", "Your chicken has been saved."),
+         //: A box title. "Ridezuz" is the game's own word for the player's fighting chicken (see the glossary).
+         QCoreApplication::translate("savegame", "Ridezuz Saved"));
 }
 
 void loadchicken()
@@ -49,7 +55,8 @@ void loadchicken()
     QFile file;
     Ridezuz chicken;
     if (!openregularfile(mods.gamepath, file) || !readchicken(file, chicken)) {
-        tell(QStringLiteral("An error has occured loading the file."), QStringLiteral("Error"));
+        tell(QCoreApplication::translate("savegame", "An error has occured loading the file."),
+             QCoreApplication::translate("savegame", "Error"));
         return;
     }
     file.close();

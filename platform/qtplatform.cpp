@@ -36,7 +36,8 @@ quint64 splitmix(quint64& state)
     return z ^ (z >> 31);
 }
 
-const char* filefilter = "Chicken files (*.dat);;All files (*)";
+//: The file types of Export Game's and Import Game's file dialogs; keep each pattern in brackets and the ";;".
+const char* filefilter = QT_TRANSLATE_NOOP("platform", "Chicken files (*.dat);;All files (*)");
 
 // The lines a paragraph takes at the given width, broken between words where it
 // can and anywhere in a word too long for a line.
@@ -139,7 +140,8 @@ namespace {
 // A file choice kept above the game's topmost windows, so it never opens behind them.
 QString choosefile(QFileDialog::AcceptMode mode, const QString& title, const QString& filename)
 {
-    QFileDialog dialog(nullptr, title, QDir(mediafolder()).filePath(filename), QString::fromLatin1(filefilter));
+    QFileDialog dialog(nullptr, title, QDir(mediafolder()).filePath(filename),
+                       QCoreApplication::translate("platform", filefilter));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -226,12 +228,16 @@ QString QtPlatform::datafolder()
     // (bin/../share/games/zembrolt), so a prefix chosen at install time, a staged
     // or a moved tree all work; a build folder has the data beside the program.
     // Looked up once: the game asks before every cue.
-    if (!datafound.isEmpty())
-        return datafound;
+    if (datafound.isEmpty())
+        datafound = programdatafolder();
+    return datafound;
+}
+
+QString programdatafolder()
+{
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral(ZEMBROLT_INSTALLED_DATA));
-    datafound = QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : program.path();
-    return datafound;
+    return QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : program.path();
 }
 
 QString QtPlatform::earlierdatafolder()

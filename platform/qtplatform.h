@@ -51,3 +51,7 @@ private:
     CuePlayer player;
     InstanceLock lock;
 };
+
+// The game's data folder, found from the program's own place (an application
+// object must exist): what datafolder() gives, before there is a platform.
+QString programdatafolder();

@@ -214,6 +214,9 @@ test_game() {
   stamp "the installed game under Wine and Xvfb"
   bash "$root/tests/win/installed.sh" "$dist/zembrolt-$version-setup.exe" "$root/build-test/zembrolt" \
     "$build/artefacts"
+  stamp "the game in German under Wine"
+  bash "$root/tests/wine_languages.sh" "$build/stage/Zembrolt" "$root/build-test/zembrolt" \
+    "$dist/zembrolt-$version-setup.exe"
   stamp "another run while this one tests"
   # A run that finds its Qt complete goes on at once, whatever another run is doing.
   timeout 120 bash "$root/scripts/windows.sh" --qt >/dev/null ||

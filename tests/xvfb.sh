@@ -40,6 +40,8 @@ start_session() {
   export XDG_DATA_HOME="$scratch/data"
   export XDG_CACHE_HOME="$scratch/home/.cache" XDG_CONFIG_HOME="$scratch/home/.config"
   export ZEMBROLT_AUDIO=${ZEMBROLT_AUDIO:-null}
+  # The game speaks English, whatever the language of the machine's desktop.
+  export LANGUAGE=en
   start_xvfb
 }
 

@@ -4,6 +4,7 @@
 #include "windows/pictures.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -39,42 +40,59 @@ struct Row {
     const char* description;
 };
 
+//: What a screen reader says of a control, then its description. Keep every <...> as it is: the game puts in
+//: <index> a number, <picture> what a portrait shows, <chicken> and <opponent> the fighters' names,
+//: <chicken's picture> and <opponent's picture> what their portraits show.
 const Row rows[] = {
-    {"frmpics", "pic#", "Portrait <index>", "<picture>"},
+    {"frmpics", "pic#", QT_TRANSLATE_NOOP("accessnames", "Portrait <index>"),
+     QT_TRANSLATE_NOOP("accessnames", "<picture>")},
 
-    {"frmstatus", "pic", "<chicken>'s portrait: <chicken's picture>", "<chicken's picture>"},
+    {"frmstatus", "pic", QT_TRANSLATE_NOOP("accessnames", "<chicken>'s portrait: <chicken's picture>"),
+     QT_TRANSLATE_NOOP("accessnames", "<chicken's picture>")},
 
-    {"frmfight", "pic0", "<chicken>'s portrait", "<chicken's picture>"},
-    {"frmfight", "pic1", "<opponent>'s portrait", "<opponent's picture>"},
-    {"frmfight", "bar1", "<chicken>'s turn gauge", "<chicken> acts when the gauge is full"},
-    {"frmfight", "bar2", "<opponent>'s turn gauge", "<opponent> strikes when the gauge is full"},
-    {"frmfight", "Command2", "Minimise", "Minimise the fight window"},
+    {"frmfight", "pic0", QT_TRANSLATE_NOOP("accessnames", "<chicken>'s portrait"),
+     QT_TRANSLATE_NOOP("accessnames", "<chicken's picture>")},
+    {"frmfight", "pic1", QT_TRANSLATE_NOOP("accessnames", "<opponent>'s portrait"),
+     QT_TRANSLATE_NOOP("accessnames", "<opponent's picture>")},
+    {"frmfight", "bar1", QT_TRANSLATE_NOOP("accessnames", "<chicken>'s turn gauge"),
+     QT_TRANSLATE_NOOP("accessnames", "<chicken> acts when the gauge is full")},
+    {"frmfight", "bar2", QT_TRANSLATE_NOOP("accessnames", "<opponent>'s turn gauge"),
+     QT_TRANSLATE_NOOP("accessnames", "<opponent> strikes when the gauge is full")},
+    {"frmfight", "Command2", QT_TRANSLATE_NOOP("accessnames", "Minimise"),
+     QT_TRANSLATE_NOOP("accessnames", "Minimise the fight window")},
     // The line's messages are spoken as they come; its name stays, so a reader
     // says them once. Its description holds the message it shows.
-    {"frmfight", "txt", "Fight messages", ""},
+    {"frmfight", "txt", QT_TRANSLATE_NOOP("accessnames", "Fight messages"), ""},
 
-    {"frmtrainer", "scroll1_0", "Att:", "Attack"},
-    {"frmtrainer", "scroll1_1", "Def:", "Defense"},
-    {"frmtrainer", "scroll1_2", "Dex:", "Speed"},
-    {"frmtrainer", "scroll1_3", "Beh:", "Behavior"},
-    {"frmtrainer", "scroll1_4", "Pnt:", "Points"},
-    {"frmtrainer", "scroll1_5", "Win:", "Wins"},
-    {"frmtrainer", "scroll1_6", "$$$:", "Money"},
-    {"frmtrainer", "scroll1_7", "HP:", "Hit points"},
-    {"frmtrainer", "scroll1_8", "Max:", "Maximum hit points"},
-    {"frmtrainer", "scroll1_10", "Pic:", "Portrait"},
-    {"frmtrainer", "scroll1_11", "Wpn:", "Weapon"},
-    {"frmtrainer", "scroll1_12", "Arm:", "Armor"},
-    {"frmtrainer", "Text1", "Name", "The chicken's name"},
+    {"frmtrainer", "scroll1_0", QT_TRANSLATE_NOOP("accessnames", "Att:"), QT_TRANSLATE_NOOP("accessnames", "Attack")},
+    {"frmtrainer", "scroll1_1", QT_TRANSLATE_NOOP("accessnames", "Def:"), QT_TRANSLATE_NOOP("accessnames", "Defense")},
+    {"frmtrainer", "scroll1_2", QT_TRANSLATE_NOOP("accessnames", "Dex:"), QT_TRANSLATE_NOOP("accessnames", "Speed")},
+    {"frmtrainer", "scroll1_3", QT_TRANSLATE_NOOP("accessnames", "Beh:"), QT_TRANSLATE_NOOP("accessnames", "Behavior")},
+    {"frmtrainer", "scroll1_4", QT_TRANSLATE_NOOP("accessnames", "Pnt:"), QT_TRANSLATE_NOOP("accessnames", "Points")},
+    {"frmtrainer", "scroll1_5", QT_TRANSLATE_NOOP("accessnames", "Win:"), QT_TRANSLATE_NOOP("accessnames", "Wins")},
+    {"frmtrainer", "scroll1_6", QT_TRANSLATE_NOOP("accessnames", "$$$:"), QT_TRANSLATE_NOOP("accessnames", "Money")},
+    {"frmtrainer", "scroll1_7", QT_TRANSLATE_NOOP("accessnames", "HP:"),
+     QT_TRANSLATE_NOOP("accessnames", "Hit points")},
+    {"frmtrainer", "scroll1_8", QT_TRANSLATE_NOOP("accessnames", "Max:"),
+     QT_TRANSLATE_NOOP("accessnames", "Maximum hit points")},
+    {"frmtrainer", "scroll1_10", QT_TRANSLATE_NOOP("accessnames", "Pic:"),
+     QT_TRANSLATE_NOOP("accessnames", "Portrait")},
+    {"frmtrainer", "scroll1_11", QT_TRANSLATE_NOOP("accessnames", "Wpn:"), QT_TRANSLATE_NOOP("accessnames", "Weapon")},
+    {"frmtrainer", "scroll1_12", QT_TRANSLATE_NOOP("accessnames", "Arm:"), QT_TRANSLATE_NOOP("accessnames", "Armor")},
+    {"frmtrainer", "Text1", QT_TRANSLATE_NOOP("accessnames", "Name"),
+     QT_TRANSLATE_NOOP("accessnames", "The chicken's name")},
 
-    {"frmprogress", "ProgressBar1", "Training progress", "Your chicken is being trained"},
-    {"frmprogress", "Label1", "(Training Ridezuz)", "Your chicken is being trained"},
+    {"frmprogress", "ProgressBar1", QT_TRANSLATE_NOOP("accessnames", "Training progress"),
+     QT_TRANSLATE_NOOP("accessnames", "Your chicken is being trained")},
+    {"frmprogress", "Label1", QT_TRANSLATE_NOOP("accessnames", "(Training Ridezuz)"),
+     QT_TRANSLATE_NOOP("accessnames", "Your chicken is being trained")},
 
-    {"frmend", "Picture1", "Trophy", "The trophy of the Zembrolt Tournament"},
+    {"frmend", "Picture1", QT_TRANSLATE_NOOP("accessnames", "Trophy"),
+     QT_TRANSLATE_NOOP("accessnames", "The trophy of the Zembrolt Tournament")},
 
-    {"frmtitle", "picture", "Zembrolt title picture", ""},
-    {"frmquennick", "pic", "Zembrolt splash picture", ""},
-    {"frmquennick", "Image1", "Zembrolt emblem", ""},
+    {"frmtitle", "picture", QT_TRANSLATE_NOOP("accessnames", "Zembrolt title picture"), ""},
+    {"frmquennick", "pic", QT_TRANSLATE_NOOP("accessnames", "Zembrolt splash picture"), ""},
+    {"frmquennick", "Image1", QT_TRANSLATE_NOOP("accessnames", "Zembrolt emblem"), ""},
 };
 
 // The text with its placeholders filled in, in one pass, so a name that
@@ -91,7 +109,7 @@ QString filled(const char* text, int index)
         {QStringLiteral("<chicken's picture>"), portraitdescription(chicken.portrait)},
         {QStringLiteral("<opponent's picture>"), portraitdescription(opponent.portrait)},
     };
-    const QString source = QString::fromLatin1(text);
+    const QString source = QCoreApplication::translate("accessnames", text);
     QString result;
     for (qsizetype at = 0; at < source.size();) {
         bool replaced = false;

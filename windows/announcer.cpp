@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +42,8 @@ Announcer::Announcer(QWidget* window)
 {
     QAccessible::installFactory(accessiblefactory); // once: a second install is ignored
     board->setObjectName(boardname);
-    board->setAccessibleName(QStringLiteral("News"));
+    //: What a screen reader calls the hidden control through which a window's news is spoken.
+    board->setAccessibleName(QCoreApplication::translate("announcer", "News"));
     board->setFocusPolicy(Qt::NoFocus);
     board->setAttribute(Qt::WA_TransparentForMouseEvents);
     board->setGeometry(0, 0, 0, 0);

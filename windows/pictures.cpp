@@ -3,6 +3,7 @@
 #include "core/subs.h"
 #include "persist/diskfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -18,23 +19,24 @@ namespace {
 QHash<QString, QPixmap> decoded;
 
 // The portraits as tools/make_art.py draws them.
+//: What a portrait shows, said by a screen reader in the portrait chooser, the status card and the fight.
 const char* const portraitdescriptions[16] = {
-    "farmyard red hen, bright-eyed and ready",
-    "brawler with a red bandana",
-    "soldier in a steel helmet",
-    "pirate with an eye patch and a gold earring",
-    "hen with sunglasses and a gold chain",
-    "dandy with a crown of feathers and a bow tie",
-    "scarred veteran with a medal",
-    "punk with a green mohawk",
-    "boxer in a white sweatband",
-    "fluffy silkie with a monocle",
-    "kid in a baseball cap",
-    "loud rooster with a tall comb, shouting",
-    "ninja in a black mask",
-    "viking in a horned helmet",
-    "tough old bird with a bandage and a cigar",
-    "black armoured bird with burning eyes",
+    QT_TRANSLATE_NOOP("pictures", "farmyard red hen, bright-eyed and ready"),
+    QT_TRANSLATE_NOOP("pictures", "brawler with a red bandana"),
+    QT_TRANSLATE_NOOP("pictures", "soldier in a steel helmet"),
+    QT_TRANSLATE_NOOP("pictures", "pirate with an eye patch and a gold earring"),
+    QT_TRANSLATE_NOOP("pictures", "hen with sunglasses and a gold chain"),
+    QT_TRANSLATE_NOOP("pictures", "dandy with a crown of feathers and a bow tie"),
+    QT_TRANSLATE_NOOP("pictures", "scarred veteran with a medal"),
+    QT_TRANSLATE_NOOP("pictures", "punk with a green mohawk"),
+    QT_TRANSLATE_NOOP("pictures", "boxer in a white sweatband"),
+    QT_TRANSLATE_NOOP("pictures", "fluffy silkie with a monocle"),
+    QT_TRANSLATE_NOOP("pictures", "kid in a baseball cap"),
+    QT_TRANSLATE_NOOP("pictures", "loud rooster with a tall comb, shouting"),
+    QT_TRANSLATE_NOOP("pictures", "ninja in a black mask"),
+    QT_TRANSLATE_NOOP("pictures", "viking in a horned helmet"),
+    QT_TRANSLATE_NOOP("pictures", "tough old bird with a bandage and a cigar"),
+    QT_TRANSLATE_NOOP("pictures", "black armoured bird with burning eyes"),
 };
 
 // The sizes an icon is drawn at.
@@ -124,5 +126,5 @@ QString portraitdescription(int index)
 {
     if (index < 0 || index > 15)
         return QString();
-    return QString::fromLatin1(portraitdescriptions[index]);
+    return QCoreApplication::translate("pictures", portraitdescriptions[index]);
 }

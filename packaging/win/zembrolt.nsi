@@ -84,6 +84,17 @@ VIAddVersionKey /LANG=0 "Comments" "${DESCRIPTION}"
 
 ; The languages, each with the texts of the game's own below.
 !insertmacro MUI_LANGUAGE "English"
+; The installer speaks the player's display language when it is one of the game's.
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
 
 LangString licenceheader ${LANG_ENGLISH} "Licence"
 LangString licencesubheader ${LANG_ENGLISH} "$(^NameDA) is free software."

@@ -32,14 +32,16 @@ frmend::frmend()
     paintbackground(this, Qt::black);
 
     Label1 = label(this, QStringLiteral("Label1"),
-                   QStringLiteral("Congratulations!  You have proved worthy and earned the trophy for the Zembrolt "
-                                  "Tournament!"),
+                   //: The ending window after the universe tournament, wrapped in 313 x 113 pixels of 16-point type.
+                   tr("Congratulations!  You have proved worthy and earned the trophy for the Zembrolt "
+                      "Tournament!"),
                    arial(15.75), silver);
     Label1->setGeometry(0, 0, px(4695), px(1695));
     Label1->setWordWrap(true);
 
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Use passkey:  ") + passcode(), windowfont,
-                   QColor(255, 0, 0));
+    //: In red in the ending window (room: 265 pixels): %1 the trainer's passcode, which never changes.
+    Label3 =
+        label(this, QStringLiteral("Label3"), tr("Use passkey:  %1").arg(passcode()), windowfont, QColor(255, 0, 0));
     Label3->setGeometry(px(360), px(1560), px(3975), px(255));
 
     Picture1 = picturebox(this, QStringLiteral("Picture1"), twipsrect(2040, 2160, 495, 495));
@@ -52,7 +54,8 @@ frmend::frmend()
     Label2 = label(this, QStringLiteral("Label2"), QString(), bold, QColor(192, 192, 0));
     Label2->setGeometry(px(2055), px(2640), px(465), px(195));
 
-    Command1 = new QPushButton(QStringLiteral("&Cool"), this);
+    //: The button that closes the ending window (49 x 21 pixels); & marks its access key.
+    Command1 = new QPushButton(tr("&Cool"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(3840), px(2820), px(735), px(315));
     connect(Command1, &QPushButton::clicked, this, &frmend::Command1_click);
@@ -67,10 +70,12 @@ void frmend::load()
     const int room = width() - 2 * px(120);
     Label2->setText(Label2->fontMetrics().elidedText(mods.ridezuz.name, Qt::ElideRight, room));
     // Read with the window's other texts when it opens.
-    const QString won = QStringLiteral("Trophy won by ") + mods.ridezuz.name;
+    //: What a screen reader says of the name under the trophy: %1 the chicken's name.
+    const QString won = tr("Trophy won by %1").arg(mods.ridezuz.name);
     Label2->setAccessibleName(won);
     // A screen reader names the window for what it is; its title stays as it always was.
-    setAccessibleName(QStringLiteral("Zembrolt Tournament: ") + won);
+    //: What a screen reader calls the ending window: %1 "Trophy won by" and the chicken's name.
+    setAccessibleName(tr("Zembrolt Tournament: %1").arg(won));
     // The name sizes itself and stays centred under the trophy.
     const int centre = Label2->geometry().center().x();
     Label2->adjustSize();

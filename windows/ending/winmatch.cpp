@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "windows/ending/frmend.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Prize {
@@ -44,9 +46,11 @@ void winmatch()
     chicken.wins = clamp16(chicken.wins + 1);
     const Prize prize = prizeof(mods.tournament);
     if (mods.tournament != Tournament::universe)
-        tell(QStringLiteral("You got ") + QString::number(prize.money) + QStringLiteral(" bucks and ")
-                 + QString::number(prize.points) + QStringLiteral(" point(s) for winning!"),
-             QStringLiteral("You win!"));
+        //: A message box after a won match: %1 the prize in dollars, %2 the upgrade points won.
+        tell(QCoreApplication::translate("winmatch", "You got %1 bucks and %2 point(s) for winning!")
+                 .arg(QString::number(prize.money), QString::number(prize.points)),
+             //: The title of that box.
+             QCoreApplication::translate("winmatch", "You win!"));
     chicken.money = clamp16(chicken.money + prize.money);
     chicken.points = clamp16(chicken.points + prize.points);
     // Every tournament these wins reach is open, as a load opens them: wins
@@ -57,7 +61,8 @@ void winmatch()
 
     for (const WinGate& gate : wingates)
         if (chicken.wins == gate.wins)
-            announce(QString::fromLatin1(gate.message), QString::fromLatin1(gate.title));
+            announce(QCoreApplication::translate("rules", gate.message),
+                     QCoreApplication::translate("rules", gate.title));
 
     if (mods.tournament == Tournament::universe) {
         frmend ending;

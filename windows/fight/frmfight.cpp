@@ -46,13 +46,17 @@ constexpr int buttonsleft = 2880;
 void showname(QLabel* label, const QString& name)
 {
     const int room = px(buttonsleft - 60) - label->x();
-    settext(label, label->fontMetrics().elidedText(QStringLiteral("Name: ") + name, Qt::ElideRight, room));
+    //: A fighter's name in the fight window, under its portrait (about 180 pixels; a long name is cut with "…"):
+    //: %1 the name.
+    const QString text = frmfight::tr("Name: %1").arg(name);
+    settext(label, label->fontMetrics().elidedText(text, Qt::ElideRight, room));
 }
 
 QLabel* portrait(QWidget* parent, const QString& name, int top)
 {
     QLabel* pic = picturebox(parent, name, twipsrect(240, top, 735, 735));
-    pic->setToolTip(QStringLiteral("Ridezuz Portrait"));
+    //: The tool tip of a fighter's portrait. "Ridezuz" is the game's own word for a fighting chicken.
+    pic->setToolTip(frmfight::tr("Ridezuz Portrait"));
     return pic;
 }
 
@@ -79,7 +83,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 QString hptext(qint16 hp)
 {
-    return QStringLiteral("HP:   ") + QString::number(hp);
+    //: A fighter's hit points under its portrait (bold, left of the turn gauge's 97 pixels): %1 the number.
+    return frmfight::tr("HP:   %1").arg(hp);
 }
 
 } // namespace
@@ -87,7 +92,8 @@ QString hptext(qint16 hp)
 frmfight::frmfight()
 {
     setObjectName(QStringLiteral("frmfight"));
-    setWindowTitle(QStringLiteral("FIGHT!"));
+    //: The fight window's title (the window has no frame: the title is what a task bar or a screen reader shows).
+    setWindowTitle(tr("FIGHT!"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(px(3825), px(3570));
     setwindowfont(this);
@@ -95,14 +101,17 @@ frmfight::frmfight()
 
     const QFont labelfont = arial(9.75, true);
     pic[0] = portrait(this, QStringLiteral("pic0"), 360);
-    Label1[0] = silverlabel(this, QStringLiteral("Label1_0"), QStringLiteral("HP:"), labelfont, 120, 1200);
-    Label1[4] = silverlabel(this, QStringLiteral("Label1_4"), QStringLiteral("Name:"), labelfont, 120, 1440);
+    //: Shown only for a moment, until the fighter's hit points fill it in.
+    Label1[0] = silverlabel(this, QStringLiteral("Label1_0"), tr("HP:"), labelfont, 120, 1200);
+    //: Shown only for a moment, until the fighter's name fills it in.
+    Label1[4] = silverlabel(this, QStringLiteral("Label1_4"), tr("Name:"), labelfont, 120, 1440);
     bar1 = gauge(this, QStringLiteral("bar1"), 1680);
     pic[1] = portrait(this, QStringLiteral("pic1"), 2040);
-    Label1[1] = silverlabel(this, QStringLiteral("Label1_1"), QStringLiteral("HP:"), labelfont, 120, 2880);
-    Label1[5] = silverlabel(this, QStringLiteral("Label1_5"), QStringLiteral("Name:"), labelfont, 120, 3120);
+    Label1[1] = silverlabel(this, QStringLiteral("Label1_1"), tr("HP:"), labelfont, 120, 2880);
+    Label1[5] = silverlabel(this, QStringLiteral("Label1_5"), tr("Name:"), labelfont, 120, 3120);
     bar2 = gauge(this, QStringLiteral("bar2"), 3360);
-    Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), QStringLiteral("Actions:"), arial(8.25, true), 1920, 360);
+    //: The heading left of the fight's buttons (room: 64 pixels, in bold 8-point type).
+    Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), tr("Actions:"), arial(8.25, true), 1920, 360);
     Label1[3] = nullptr;
 
     txt = new MessageLine(this, arial(9.75), silver);
@@ -111,20 +120,30 @@ frmfight::frmfight()
     // Its box never changes: a new message asks nothing of the window's layout.
     txt->setFixedSize(px(1815), px(735));
 
-    const char* const actions[3] = {"&Kick", "&Peck", "&Combo"};
+    const char* const actions[3] = {
+        //: A fight button: 49 x 17 pixels, so keep it short; & marks its access key.
+        QT_TR_NOOP("&Kick"),
+        //: A fight button (only once the chicken has learnt Pecking): 49 x 17 pixels; & marks its access key.
+        QT_TR_NOOP("&Peck"),
+        //: A fight button (only once the chicken has learnt Combos): 49 x 17 pixels, so keep it short ("Kombo");
+        //: & marks its access key.
+        QT_TR_NOOP("&Combo"),
+    };
     for (int index = 0; index < 3; ++index) {
-        cmd[index] = button(this, QStringLiteral("cmd%1").arg(index), QString::fromLatin1(actions[index]), buttonsleft,
+        cmd[index] = button(this, QStringLiteral("cmd%1").arg(index), tr(actions[index]), buttonsleft,
                             360 + 360 * index, 735, 255);
         cmd[index]->setEnabled(false);
         connect(cmd[index], &QPushButton::clicked, this, [this, index] { cmd_click(index); });
     }
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("&Stop"), buttonsleft, 1440, 735, 255);
+    //: The fight button that ends a practice bout: 49 x 17 pixels; & marks its access key.
+    Command1 = button(this, QStringLiteral("Command1"), tr("&Stop"), buttonsleft, 1440, 735, 255);
     Command1->setVisible(false);
     // Only a practice bout shows Stop; hidden, nothing can press it.
     enabledwhileshown(Command1);
     connect(Command1, &QPushButton::clicked, this, &frmfight::Command1_click);
 
-    autotoggle = button(this, QStringLiteral("auto"), QStringLiteral("&Auto"), buttonsleft, 1800, 735, 255);
+    //: The fight's toggle that lets the chicken choose its blows: 49 x 17 pixels; & marks its access key.
+    autotoggle = button(this, QStringLiteral("auto"), tr("&Auto"), buttonsleft, 1800, 735, 255);
     autotoggle->setCheckable(true);
     QPalette menubar = autotoggle->palette();
     menubar.setColor(QPalette::Button, QApplication::palette("QMenuBar").color(QPalette::Window));
@@ -172,7 +191,8 @@ void frmfight::load()
     tmr2->start();
     tmr1->start();
     nameaccessibly(this);
-    message(chicken.name + QStringLiteral(" VS ") + opponent.name);
+    //: The fight's first message: %1 the player's chicken, %2 its opponent.
+    message(tr("%1 VS %2").arg(chicken.name, opponent.name));
     // After the match is announced, so a screen reader hears "Auto on." next.
     if (mods.autofight == 1)
         autotoggle->setChecked(true);
@@ -192,7 +212,8 @@ void frmfight::tmr1_tick()
     tmr1->stop();
     const Ridezuz& chicken = mods.ridezuz;
     if (rndint(1, 100) > chicken.behavior) {
-        message(chicken.name + QStringLiteral(" refuses to fight."));
+        //: The fight's message line (about 121 x 49 pixels): %1 the player's chicken, which disobeys this turn.
+        message(tr("%1 refuses to fight.").arg(chicken.name));
         newturn();
         return;
     }
@@ -219,7 +240,8 @@ void frmfight::tmr2_tick()
     bar2->setValue(1);
     const Opponent& opponent = mods.opponent;
     if (rndint(1, 100) > opponent.behavior) {
-        message(opponent.name + QStringLiteral(" refused to fight."));
+        //: The fight's message line: %1 the opponent, which lets its turn pass.
+        message(tr("%1 refused to fight.").arg(opponent.name));
         return;
     }
     opponentblow();
@@ -259,7 +281,8 @@ void frmfight::auto_click()
     if (decided())
         return;
     mods.autofight = autotoggle->isChecked() ? 1 : 0;
-    news->say(autotoggle->isChecked() ? QStringLiteral("Auto on.") : QStringLiteral("Auto off."));
+    //: Spoken by a screen reader when the Auto toggle is switched on or off ("Auto" as on its button).
+    news->say(autotoggle->isChecked() ? tr("Auto on.") : tr("Auto off."));
 }
 
 void frmfight::Command1_click()
@@ -306,7 +329,8 @@ void frmfight::landblow()
     playhit();
     if (opponent.hp < 1) {
         decide(tmr3);
-        txt->setText(name + QStringLiteral(" wins the match!"));
+        //: The fight's message line at the end of a match: %1 the winner's name.
+        txt->setText(tr("%1 wins the match!").arg(name));
         report(blow, txt->text());
         return;
     }
@@ -336,7 +360,7 @@ void frmfight::opponentblow()
         if (chicken.hp < 1) {
             decide(tmr4);
             // The line keeps the blow; the result is only spoken.
-            report(blow, opponent.name + QStringLiteral(" wins the match!"));
+            report(blow, tr("%1 wins the match!").arg(opponent.name));
             return;
         }
         report(blow);
@@ -375,9 +399,11 @@ void frmfight::report(const QString& blow, const QString& result)
 {
     const Ridezuz& chicken = mods.ridezuz;
     const Opponent& opponent = mods.opponent;
-    QString said = blow + QLatin1Char(' ') + chicken.name + QStringLiteral(" HP ") + QString::number(chicken.hp)
-                   + QStringLiteral(", ") + opponent.name + QStringLiteral(" HP ") + QString::number(opponent.hp)
-                   + QLatin1Char('.');
+    //: Spoken by a screen reader after each blow: %1 the player's chicken, %2 its hit points, %3 the opponent,
+    //: %4 the opponent's hit points.
+    QString said = blow + QLatin1Char(' ')
+                   + tr("%1 HP %2, %3 HP %4.")
+                         .arg(chicken.name, QString::number(chicken.hp), opponent.name, QString::number(opponent.hp));
     if (!result.isEmpty())
         said += QLatin1Char(' ') + result;
     txt->setAccessibleDescription(txt->text());
@@ -390,5 +416,6 @@ void frmfight::yourturn()
     for (QPushButton* action : cmd)
         if (action->isEnabled())
             actions << action->text().remove(QLatin1Char('&'));
-    news->say(QStringLiteral("Your turn: ") + actions.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    //: Spoken by a screen reader when the player's chicken may act: %1 the buttons it may press, "Kick, Peck".
+    news->say(tr("Your turn: %1.").arg(actions.join(QStringLiteral(", "))));
 }

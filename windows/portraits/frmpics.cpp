@@ -29,7 +29,8 @@ const int readingorder[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 13, 12, 11, 10};
 frmpics::frmpics()
 {
     setObjectName(QStringLiteral("frmpics"));
-    setWindowTitle(QStringLiteral("Click a portrait for your chicken:"));
+    //: The title of the portrait chooser (275 pixels wide), shown after New Game has named the chicken.
+    setWindowTitle(tr("Click a portrait for your chicken:"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(4125), px(2445));
     paintbackground(this, QApplication::palette("QMenu").color(QPalette::WindowText));

@@ -46,7 +46,8 @@ frmquennick::frmquennick()
 
     QLabel* Label2 = label(this, "Label2", QStringLiteral("Zembrolt"), 20.25, false, 840, 240);
     Label2->resize(px(4575), px(495));
-    label(this, "Label3", QStringLiteral("FINAL Version 2.1.5 - 7/1/2000"), 8.25, false, 960, 720);
+    //: On the splash under the game's name, 8-point type (room: about 240 pixels); the date is 1 July 2000.
+    label(this, "Label3", tr("FINAL Version 2.1.5 - 7/1/2000"), 8.25, false, 960, 720);
     QLabel* Label1 = label(this, "Label1", QStringLiteral("Quennick Rudeziravuz"), 11.25, true, 3600, 840);
     Label1->setAlignment(Qt::AlignHCenter);
     // The designer's name must fit inside the window whatever the font's width.
@@ -66,8 +67,10 @@ void frmquennick::load()
 
     if (platform().anotherinstance()) {
         Timer1->stop();
-        tell(QStringLiteral("Zembrolt is currently loaded, you may not open it again."),
-             QStringLiteral("Already Loaded"), Icon::information);
+        //: A box when the game is started while another copy of it runs; this copy then ends.
+        tell(tr("Zembrolt is currently loaded, you may not open it again."),
+             //: The title of that box.
+             tr("Already Loaded"), Icon::information);
         platform().endprogram();
         return;
     }

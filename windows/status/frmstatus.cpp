@@ -35,16 +35,17 @@ const int bonus = 720 - 75;
 
 // Label1 0..8 (no 6), then Label3 0 and 1.
 const LabelRow rows[10] = {
-    {"Label1_0", 1, 0, 120, 1680, bonus, silver, "Attack"},
-    {"Label1_1", 1, 1, 120, 1920, bonus, silver, "Defense"},
-    {"Label1_2", 1, 2, 120, 2160, button, silver, "Ridezuz Speed"},
-    {"Label1_3", 1, 3, 120, 1320, edge, silver, "Tournament Wins"},
-    {"Label1_4", 1, 4, 120, 2400, edge, silver, "Ridezuz Behavior"},
-    {"Label1_5", 1, 5, 120, 960, edge, silver, "Ridezuz Hit Points"},
-    {"Label1_7", 1, 7, 1680, 120, edge, silver, "Money"},
-    {"Label1_8", 1, 8, 120, 2760, edge, silver, "Points"},
-    {"Label3_0", 3, 0, 720, 1680, button, green, "Weapon Bonus"},
-    {"Label3_1", 3, 1, 720, 1920, button, green, "Armor Bonus"},
+    //: The tool tips of the status card's values. "Ridezuz" is the game's own word for the fighting chicken.
+    {"Label1_0", 1, 0, 120, 1680, bonus, silver, QT_TRANSLATE_NOOP("frmstatus", "Attack")},
+    {"Label1_1", 1, 1, 120, 1920, bonus, silver, QT_TRANSLATE_NOOP("frmstatus", "Defense")},
+    {"Label1_2", 1, 2, 120, 2160, button, silver, QT_TRANSLATE_NOOP("frmstatus", "Ridezuz Speed")},
+    {"Label1_3", 1, 3, 120, 1320, edge, silver, QT_TRANSLATE_NOOP("frmstatus", "Tournament Wins")},
+    {"Label1_4", 1, 4, 120, 2400, edge, silver, QT_TRANSLATE_NOOP("frmstatus", "Ridezuz Behavior")},
+    {"Label1_5", 1, 5, 120, 960, edge, silver, QT_TRANSLATE_NOOP("frmstatus", "Ridezuz Hit Points")},
+    {"Label1_7", 1, 7, 1680, 120, edge, silver, QT_TRANSLATE_NOOP("frmstatus", "Money")},
+    {"Label1_8", 1, 8, 120, 2760, edge, silver, QT_TRANSLATE_NOOP("frmstatus", "Points")},
+    {"Label3_0", 3, 0, 720, 1680, button, green, QT_TRANSLATE_NOOP("frmstatus", "Weapon Bonus")},
+    {"Label3_1", 3, 1, 720, 1920, button, green, QT_TRANSLATE_NOOP("frmstatus", "Armor Bonus")},
 };
 
 QFont statfont()
@@ -56,7 +57,7 @@ QLabel* statlabel(QWidget* parent, const LabelRow& row)
 {
     QLabel* label = textlabel(parent, QString::fromLatin1(row.name), QString(), statfont(), row.colour);
     label->move(px(row.left), px(row.top));
-    label->setToolTip(QString::fromLatin1(row.tooltip));
+    label->setToolTip(frmstatus::tr(row.tooltip));
     return label;
 }
 
@@ -71,7 +72,10 @@ QString number(qint16 value)
 const int readingorder[] = {6, 5, 3, 0, -1, 1, -2, 2, -3, 4, 7};
 
 // The stats the "+" buttons raise, as a screen reader names them.
-const char* const statnames[4] = {nullptr, "attack", "defense", "speed"};
+//: A stat in what a screen reader says of a "+" button ("Increase attack, now 5") and after an upgrade, where
+//: its first letter is made a capital ("Attack now 6, points left 2.").
+const char* const statnames[4] = {nullptr, QT_TRANSLATE_NOOP("frmstatus", "attack"),
+                                  QT_TRANSLATE_NOOP("frmstatus", "defense"), QT_TRANSLATE_NOOP("frmstatus", "speed")};
 
 } // namespace
 
@@ -84,7 +88,8 @@ frmstatus::frmstatus()
     paintbackground(this, Qt::black);
 
     pic = picturebox(this, QStringLiteral("pic"), twipsrect(240, 120, 735, 735));
-    pic->setToolTip(QStringLiteral("Ridezuz Portrait"));
+    //: The tool tip of the chicken's portrait on its status card.
+    pic->setToolTip(tr("Ridezuz Portrait"));
 
     for (int row = 0; row < 10; ++row)
         rowlabel(row) = statlabel(this, rows[row]);
@@ -97,17 +102,21 @@ frmstatus::frmstatus()
     }
 
     cheater =
-        textlabel(this, QStringLiteral("cheater"), QStringLiteral("Cheater!"), arial(9.75, true), QColor(255, 0, 0));
+        //: Shown in red on the status card of a chicken edited in the trainer; room: 65 x 17 pixels, bold.
+        textlabel(this, QStringLiteral("cheater"), tr("Cheater!"), arial(9.75, true), QColor(255, 0, 0));
     cheater->setAlignment(Qt::AlignCenter);
     cheater->setGeometry(px(1200), px(480), px(975), px(255));
     cheater->setVisible(false);
 
-    const char* const tips[4] = {"Exit", "Upgrade Strength", "Upgrade Defense", "Upgrade Speed"};
+    //: The tool tips of the status card's OK and its three "+" buttons.
+    const char* const tips[4] = {QT_TR_NOOP("Exit"), QT_TR_NOOP("Upgrade Strength"), QT_TR_NOOP("Upgrade Defense"),
+                                 QT_TR_NOOP("Upgrade Speed")};
     for (int index = 0; index < 4; ++index) {
-        auto* b = new QPushButton(index == 0 ? QStringLiteral("OK") : QStringLiteral("+"), this);
+        //: The button that closes the status card (137 x 13 pixels).
+        auto* b = new QPushButton(index == 0 ? tr("OK") : QStringLiteral("+"), this);
         b->setObjectName(QStringLiteral("cmd%1").arg(index));
         b->setFont(arial(8.25));
-        b->setToolTip(QString::fromLatin1(tips[index]));
+        b->setToolTip(tr(tips[index]));
         if (index == 0) {
             b->setGeometry(px(120), px(3120), px(2055), px(195));
         } else {
@@ -138,7 +147,8 @@ void frmstatus::load()
 {
     fadeback(this);
     ontop(this);
-    setWindowTitle(plaintitle(QStringLiteral("Status for: ") + mods.ridezuz.name));
+    //: The status card's title: %1 the chicken's name.
+    setWindowTitle(plaintitle(tr("Status for: %1").arg(mods.ridezuz.name)));
     pic->setPixmap(portraitpicture(mods.ridezuz.portrait));
     showstats();
     nameaccessibly(this);
@@ -149,14 +159,21 @@ void frmstatus::showstats()
 {
     const Ridezuz& r = mods.ridezuz;
     const QString texts[10] = {
-        QStringLiteral("A: ") + number(r.attack),
-        QStringLiteral("D: ") + number(r.defense),
-        QStringLiteral("S: ") + number(r.speed),
-        QStringLiteral("Win(s): ") + number(r.wins),
-        QStringLiteral("B: ") + number(r.behavior),
-        QStringLiteral("HP: ") + number(r.hp) + QStringLiteral(" / ") + number(r.maxhp),
+        //: The status card's attack (bold 10-point; room with "100": 35 pixels, so keep one letter): %1 the value.
+        tr("A: %1").arg(number(r.attack)),
+        //: The status card's defense (room with "100": 35 pixels, so keep one letter): %1 the value.
+        tr("D: %1").arg(number(r.defense)),
+        //: The status card's speed (room with "100": 71 pixels): %1 the value.
+        tr("S: %1").arg(number(r.speed)),
+        //: The status card's tournament wins (room with "999": 142 pixels): %1 the number.
+        tr("Win(s): %1").arg(number(r.wins)),
+        //: The status card's behavior, the chance the chicken obeys (room: 142 pixels): %1 the value.
+        tr("B: %1").arg(number(r.behavior)),
+        //: The status card's hit points (room: 142 pixels): %1 the hit points, %2 the most it can have.
+        tr("HP: %1 / %2").arg(number(r.hp), number(r.maxhp)),
         QStringLiteral("$") + number(r.money),
-        QStringLiteral("Point(s): ") + number(r.points),
+        //: The status card's upgrade points to spend (room: 142 pixels): %1 the number.
+        tr("Point(s): %1").arg(number(r.points)),
         QStringLiteral("+ ") + number(r.weaponbonus),
         QStringLiteral("+ ") + number(r.armorbonus),
     };
@@ -165,26 +182,37 @@ void frmstatus::showstats()
     // Each at least three words long: a screen reader reads those of a
     // window's texts when the window opens.
     const QString spoken[10] = {
-        QStringLiteral("Attack: ") + number(r.attack) + QStringLiteral(", weapon bonus ") + number(r.weaponbonus),
-        QStringLiteral("Defense: ") + number(r.defense) + QStringLiteral(", armor bonus ") + number(r.armorbonus),
-        QStringLiteral("Speed: ") + number(r.speed) + QStringLiteral(" of 100"),
-        QStringLiteral("Tournament wins: ") + number(r.wins),
-        QStringLiteral("Behavior: ") + number(r.behavior) + QStringLiteral(" of 100"),
-        QStringLiteral("Hit points: ") + number(r.hp) + QStringLiteral(" of ") + number(r.maxhp),
-        QStringLiteral("Money: ") + number(r.money) + QStringLiteral(" dollars"),
-        QStringLiteral("Points to spend: ") + number(r.points),
+        //: What a screen reader says of a status card value: %1 the attack, %2 the weapon's bonus.
+        tr("Attack: %1, weapon bonus %2").arg(number(r.attack), number(r.weaponbonus)),
+        //: Spoken: %1 the defense, %2 the armor's bonus.
+        tr("Defense: %1, armor bonus %2").arg(number(r.defense), number(r.armorbonus)),
+        //: Spoken: %1 the speed.
+        tr("Speed: %1 of 100").arg(number(r.speed)),
+        //: Spoken: %1 the tournament wins.
+        tr("Tournament wins: %1").arg(number(r.wins)),
+        //: Spoken: %1 the behavior, the chance in a hundred that the chicken obeys.
+        tr("Behavior: %1 of 100").arg(number(r.behavior)),
+        //: Spoken: %1 the hit points, %2 the most it can have.
+        tr("Hit points: %1 of %2").arg(number(r.hp), number(r.maxhp)),
+        //: Spoken: %1 the money.
+        tr("Money: %1 dollars").arg(number(r.money)),
+        //: Spoken: %1 the upgrade points.
+        tr("Points to spend: %1").arg(number(r.points)),
         // The bonuses, read with their stats, in two words: not read twice.
-        QStringLiteral("Weapon +") + number(r.weaponbonus),
-        QStringLiteral("Armor +") + number(r.armorbonus),
+        //: Spoken of the weapon's bonus, read with the attack: %1 the bonus.
+        tr("Weapon +%1").arg(number(r.weaponbonus)),
+        //: Spoken of the armor's bonus, read with the defense: %1 the bonus.
+        tr("Armor +%1").arg(number(r.armorbonus)),
     };
     for (int row = 0; row < 10; ++row)
         rowlabel(row)->setAccessibleName(spoken[row]);
     const qint16 bonuses[4] = {0, r.weaponbonus, r.armorbonus, 0};
     for (int index = 1; index <= 3; ++index) {
-        QString name = QStringLiteral("Increase ") + QLatin1String(statnames[index]) + QStringLiteral(", now ")
-                       + number(*stat(index));
+        //: What a screen reader says of a "+" button: %1 the stat ("attack"), %2 its value.
+        QString name = tr("Increase %1, now %2").arg(tr(statnames[index]), number(*stat(index)));
         if (index < 3)
-            name += QStringLiteral(", bonus ") + number(bonuses[index]);
+            //: Added to the "+" button's name for attack and defense: %1 the weapon's or armor's bonus.
+            name += tr(", bonus %1").arg(number(bonuses[index]));
         cmd[index]->setAccessibleName(name);
     }
 
@@ -215,7 +243,8 @@ void frmstatus::cmd_click(int index)
         close();
         return;
     }
-    if (!ask(QStringLiteral("Increase this status by 1?"), QStringLiteral("Increase Status?")))
+    //: A yes/no box after a "+" on the status card (it costs one point of behavior and one upgrade point).
+    if (!ask(tr("Increase this status by 1?"), tr("Increase Status?")))
         return;
     Ridezuz& r = mods.ridezuz;
     r.behavior = clamp16(r.behavior - 1);
@@ -223,10 +252,11 @@ void frmstatus::cmd_click(int index)
     *stat(index) = clamp16(*stat(index) + 1);
     checkstats();
     showstats();
-    QString stat = QLatin1String(statnames[index]);
+    QString stat = tr(statnames[index]);
     stat[0] = stat[0].toUpper();
-    news->say(stat + QStringLiteral(" now ") + number(*this->stat(index)) + QStringLiteral(", points left ")
-              + number(r.points) + QLatin1Char('.'));
+    //: Spoken after an upgrade: %1 the stat, its first letter a capital ("Attack"), %2 its new value, %3 the
+    //: upgrade points left.
+    news->say(tr("%1 now %2, points left %3.").arg(stat, number(*this->stat(index)), number(r.points)));
 }
 
 qint16* frmstatus::stat(int index) const

@@ -3,6 +3,7 @@
 #include "core/mods.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -36,14 +37,20 @@ void convert()
 {
     Ridezuz& r = mods.ridezuz;
     const QString answer =
-        platform().inputbox(QStringLiteral("You have ") + QString::number(r.points)
-                                + QStringLiteral(" available to convert to cash, how many do you wish to convert?"),
-                            QStringLiteral("Enter # of points to convert to cash:"), QStringLiteral("0"));
+        //: The input box of Train > Convert Points: %1 the upgrade points the chicken has (a point is ten dollars).
+        platform().inputbox(QCoreApplication::translate("convert", "You have %1 available to convert to cash, how "
+                                                                   "many do you wish to convert?")
+                                .arg(r.points),
+                            //: The title of that input box.
+                            QCoreApplication::translate("convert", "Enter # of points to convert to cash:"),
+                            QStringLiteral("0"));
     const double value = answervalue(answer);
     if (value == 0)
         return;
     if (value > r.points) {
-        tell(QStringLiteral("You have entered too many points!"), QStringLiteral("Too many points"), Icon::error);
+        tell(QCoreApplication::translate("convert", "You have entered too many points!"),
+             //: The title of that error box.
+             QCoreApplication::translate("convert", "Too many points"), Icon::error);
         return;
     }
     // Ten dollars a point, kept to fifteen digits so 1.1 points read 11 dollars.
@@ -55,9 +62,11 @@ void convert()
     // an answer is not offered for confirmation and changes nothing.
     if (!inrange(points) || !inrange(money))
         return;
-    if (!ask(QStringLiteral("Are you sure you want to convert ") + answer + QStringLiteral(" points into ")
-                 + plainnumber(dollars) + QStringLiteral(" dollars?"),
-             QStringLiteral("Are you sure?")))
+    //: A yes/no box: %1 the points as the player typed them ("2.5"), %2 the dollars they bring.
+    if (!ask(QCoreApplication::translate("convert", "Are you sure you want to convert %1 points into %2 dollars?")
+                 .arg(answer, plainnumber(dollars)),
+             //: The title of that box.
+             QCoreApplication::translate("convert", "Are you sure?")))
         return;
     r.points = qint16(points);
     r.money = qint16(money);

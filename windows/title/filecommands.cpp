@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/playerfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -47,12 +48,14 @@ QString loadfile()
 // The file on a disk to take away, chosen by the player; empty on Cancel.
 QString exportfile()
 {
-    return platform().savefilename(QStringLiteral("Export Ridezuz"), chickenfile);
+    //: The title of Export Game's file dialog. "Ridezuz" is the game's own word for the chicken.
+    return platform().savefilename(QCoreApplication::translate("filecommands", "Export Ridezuz"), chickenfile);
 }
 
 QString importfile()
 {
-    return platform().openfilename(QStringLiteral("Import Ridezuz"), chickenfile);
+    //: The title of Import Game's file dialog.
+    return platform().openfilename(QCoreApplication::translate("filecommands", "Import Ridezuz"), chickenfile);
 }
 
 struct FileCommand {
@@ -65,18 +68,23 @@ struct FileCommand {
 };
 
 const FileCommand rows[] = {
-    {"mnusave", "Are you sure you want to save your chicken?", "Save Ridezuz?", savefile, false, savechicken},
-    {"mnuload", "Are you sure you want to load your chicken?", "Load Ridezuz?", loadfile, false, loadchicken},
-    {"mnuexport", "About to export your chicken to a disk.  Continue?", "Export Ridezuz?", exportfile, true,
-     savechicken},
-    {"mnuimport", "About to import a chicken from disk A:\\.  Continue?", "Import Ridezuz?", importfile, true,
-     loadchicken},
+    //: The yes/no boxes of the Game menu's file commands, then their titles.
+    {"mnusave", QT_TRANSLATE_NOOP("filecommands", "Are you sure you want to save your chicken?"),
+     QT_TRANSLATE_NOOP("filecommands", "Save Ridezuz?"), savefile, false, savechicken},
+    {"mnuload", QT_TRANSLATE_NOOP("filecommands", "Are you sure you want to load your chicken?"),
+     QT_TRANSLATE_NOOP("filecommands", "Load Ridezuz?"), loadfile, false, loadchicken},
+    {"mnuexport", QT_TRANSLATE_NOOP("filecommands", "About to export your chicken to a disk.  Continue?"),
+     QT_TRANSLATE_NOOP("filecommands", "Export Ridezuz?"), exportfile, true, savechicken},
+    //: The yes/no box of Import Game. Keep "A:\" as it is: the game's old floppy drive (a file dialog follows).
+    {"mnuimport", QT_TRANSLATE_NOOP("filecommands", "About to import a chicken from disk A:\\.  Continue?"),
+     QT_TRANSLATE_NOOP("filecommands", "Import Ridezuz?"), importfile, true, loadchicken},
 };
 
 void run(const FileCommand& command)
 {
     playopen();
-    if (!ask(QString::fromLatin1(command.prompt), QString::fromLatin1(command.title)))
+    if (!ask(QCoreApplication::translate("filecommands", command.prompt),
+             QCoreApplication::translate("filecommands", command.title)))
         return;
     const QString path = command.path();
     if (path.isEmpty() && command.chosen)

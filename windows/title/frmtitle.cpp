@@ -29,7 +29,8 @@ frmtitle::frmtitle()
 {
     loaded = this;
     setObjectName(QStringLiteral("frmtitle"));
-    setWindowTitle(QStringLiteral("Zembrolt! - Version " ZEMBROLT_VERSION));
+    //: The main window's title: %1 the game's version ("2.15").
+    setWindowTitle(tr("Zembrolt! - Version %1").arg(QStringLiteral(ZEMBROLT_VERSION)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -116,7 +117,8 @@ void frmtitle::connectcommands()
 
 void frmtitle::closeEvent(QCloseEvent* event)
 {
-    if (!ask(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit the game?"))) {
+    //: A yes/no box when the main window closes (Quit, Ctrl+Q or its close button).
+    if (!ask(tr("Are you sure you want to exit?"), tr("Exit the game?"))) {
         event->ignore();
         return;
     }

@@ -9,6 +9,8 @@
 #include "windows/portraits/frmpics.h"
 #include "windows/status/frmstatus.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Asks until the player gives a name and confirms it; Cancel asks again. A
@@ -16,11 +18,17 @@ namespace {
 QString askname()
 {
     for (;;) {
-        const QString answer = cleanname(platform().inputbox(QStringLiteral("What is your chicken's name?"),
-                                                             QStringLiteral("Name your chicken"), QString()));
+        //: The input box of New Game, asked until the player gives a name.
+        const QString answer =
+            cleanname(platform().inputbox(QCoreApplication::translate("newgame", "What is your chicken's name?"),
+                                          //: The title of that input box.
+                                          QCoreApplication::translate("newgame", "Name your chicken"), QString()));
         if (answer.isEmpty())
             continue;
-        if (ask(QStringLiteral("Is ") + answer + QStringLiteral(" correct?"), QStringLiteral("Is this correct?")))
+        //: A yes/no box after the name is typed: %1 the name as typed.
+        if (ask(QCoreApplication::translate("newgame", "Is %1 correct?").arg(answer),
+                //: The title of that box.
+                QCoreApplication::translate("newgame", "Is this correct?")))
             return answer;
     }
 }
@@ -28,7 +36,10 @@ QString askname()
 void newgame()
 {
     playopen();
-    if (!ask(QStringLiteral("Are you sure you want to start a new game?"), QStringLiteral("Start a new chicken?")))
+    //: The yes/no box of Game > New Game.
+    if (!ask(QCoreApplication::translate("newgame", "Are you sure you want to start a new game?"),
+             //: The title of that box.
+             QCoreApplication::translate("newgame", "Start a new chicken?")))
         return;
     Ridezuz& r = mods.ridezuz;
     r.name = askname();

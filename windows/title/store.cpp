@@ -11,11 +11,15 @@
 #include "platform/platform.h"
 #include "windows/training/frmprogress.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void nomoney()
 {
-    tell(QStringLiteral("Sorry, but you do not have enough money."), QStringLiteral("Not enough money."));
+    tell(QCoreApplication::translate("store", "Sorry, but you do not have enough money."),
+         //: The title of that box.
+         QCoreApplication::translate("store", "Not enough money."));
 }
 
 // The cue, then the money test; true when the chicken can pay.
@@ -32,7 +36,9 @@ bool canpay(qint16 price)
 // The store's question before the sale; true on Yes.
 bool asked(const Ware& row)
 {
-    return ask(QString::fromLatin1(row.prompt), QStringLiteral("Are you sure?"));
+    return ask(QCoreApplication::translate("store", row.prompt),
+               //: The title of the store's yes/no boxes.
+               QCoreApplication::translate("store", "Are you sure?"));
 }
 
 void pay(qint16 price)
@@ -71,8 +77,9 @@ void eatbar(const Ware& row)
         return;
     Ridezuz& r = mods.ridezuz;
     if (r.maxhp == 999) {
-        tell(QStringLiteral("Your chicken has max HP and cannot eat any more bars."),
-             QStringLiteral("Ridezuz MAXHP full"));
+        tell(QCoreApplication::translate("store", "Your chicken has max HP and cannot eat any more bars."),
+             //: The title of that box ("HP" hit points, at their highest, 999).
+             QCoreApplication::translate("store", "Ridezuz MAXHP full"));
         return;
     }
     if (!canpay(row.price))
@@ -88,7 +95,9 @@ void research(const Ware& row)
     if (!asked(row) || !canpay(row.price))
         return;
     runtraining(10);
-    tell(QString::fromLatin1(row.learned), QStringLiteral("Ridezuz Skill Learned"));
+    //: The title of the box after a skill has been taught.
+    tell(QCoreApplication::translate("store", row.learned),
+         QCoreApplication::translate("store", "Ridezuz Skill Learned"));
     pay(row.price);
     mods.ridezuz.*row.learns = vbtrue;
     CHECK();

@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "windows/fight/startmatch.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Entry {
@@ -14,17 +16,23 @@ struct Entry {
 };
 
 constexpr Entry entries[6] = {
-    {"mnupractice", "Enter your chicken in the practice tournament?", Tournament::practice},
-    {"mnucity", "Enter your chicken in the city tournament?", Tournament::city},
-    {"mnustate", "Enter your chicken in the state tournament?", Tournament::state},
-    {"mnunation", "Enter your chicken in the national tournament?", Tournament::national},
-    {"mnuworld", "Enter your chicken in the world tournament?", Tournament::world},
-    {"mnuuniverse", "Enter your chicken in the universe tournament?", Tournament::universe},
+    //: The yes/no boxes of the Tournament menu.
+    {"mnupractice", QT_TRANSLATE_NOOP("tournament", "Enter your chicken in the practice tournament?"),
+     Tournament::practice},
+    {"mnucity", QT_TRANSLATE_NOOP("tournament", "Enter your chicken in the city tournament?"), Tournament::city},
+    {"mnustate", QT_TRANSLATE_NOOP("tournament", "Enter your chicken in the state tournament?"), Tournament::state},
+    {"mnunation", QT_TRANSLATE_NOOP("tournament", "Enter your chicken in the national tournament?"),
+     Tournament::national},
+    {"mnuworld", QT_TRANSLATE_NOOP("tournament", "Enter your chicken in the world tournament?"), Tournament::world},
+    {"mnuuniverse", QT_TRANSLATE_NOOP("tournament", "Enter your chicken in the universe tournament?"),
+     Tournament::universe},
 };
 
 void enter(const Entry& entry)
 {
-    if (!ask(QString::fromLatin1(entry.prompt), QStringLiteral("Are you sure?")))
+    if (!ask(QCoreApplication::translate("tournament", entry.prompt),
+             //: The title of the Tournament menu's yes/no boxes.
+             QCoreApplication::translate("tournament", "Are you sure?")))
         return;
     playselect();
     mods.tournament = entry.code;

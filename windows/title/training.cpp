@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "windows/training/frmprogress.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Training {
@@ -20,19 +22,24 @@ struct Training {
 };
 
 constexpr Training trainings[4] = {
-    {"mnurocks", "Are you sure you want to throw rocks at your chicken?", 2, 2, 1, "Your chicken knows who's boss.",
-     "Behavior Up"},
-    {"mnukick", "Are you sure you want to punch/kick your chicken?", 3, 5, 3, "Your chicken knows who's boss.",
-     "Behavior Up"},
-    {"mnuwhip", "Are you sure you want to whip your chicken?", 4, 10, 7, "Your chicken knows whos boss.",
-     "Behavior Up"},
-    {"mnutorture", "Are you sure you want to torture your chicken?", 5, 25, 20, "Your chicken knows who's boss.",
-     "Ridezuz Behavior Up"},
+    //: The yes/no boxes of the Train menu, then the box when the training worked and its title.
+    {"mnurocks", QT_TRANSLATE_NOOP("training", "Are you sure you want to throw rocks at your chicken?"), 2, 2, 1,
+     QT_TRANSLATE_NOOP("training", "Your chicken knows who's boss."), QT_TRANSLATE_NOOP("training", "Behavior Up")},
+    {"mnukick", QT_TRANSLATE_NOOP("training", "Are you sure you want to punch/kick your chicken?"), 3, 5, 3,
+     QT_TRANSLATE_NOOP("training", "Your chicken knows who's boss."), QT_TRANSLATE_NOOP("training", "Behavior Up")},
+    //: "whos" is the game's own typo after Whip; translate it as the other trainings' "who's boss".
+    {"mnuwhip", QT_TRANSLATE_NOOP("training", "Are you sure you want to whip your chicken?"), 4, 10, 7,
+     QT_TRANSLATE_NOOP("training", "Your chicken knows whos boss."), QT_TRANSLATE_NOOP("training", "Behavior Up")},
+    //: "Ridezuz" is the game's own word for the chicken.
+    {"mnutorture", QT_TRANSLATE_NOOP("training", "Are you sure you want to torture your chicken?"), 5, 25, 20,
+     QT_TRANSLATE_NOOP("training", "Your chicken knows who's boss."),
+     QT_TRANSLATE_NOOP("training", "Ridezuz Behavior Up")},
 };
 
 void train(const Training& training)
 {
-    if (!ask(QString::fromLatin1(training.prompt), QStringLiteral("Are you sure?")))
+    if (!ask(QCoreApplication::translate("training", training.prompt),
+             QCoreApplication::translate("training", "Are you sure?")))
         return;
     playselect();
     runtraining(training.sweeps);
@@ -40,10 +47,14 @@ void train(const Training& training)
     const int roll = rndint(1, 100);
     Ridezuz& r = mods.ridezuz;
     r.hp = clamp16(r.hp - training.loss);
-    tell(QStringLiteral("You hit your chicken!  Now he's hurt."), QStringLiteral("Ridezuz HP Down"));
+    //: A box after every training, whether it worked or not: it cost hit points.
+    tell(QCoreApplication::translate("training", "You hit your chicken!  Now he's hurt."),
+         //: The title of that box ("HP" hit points).
+         QCoreApplication::translate("training", "Ridezuz HP Down"));
     if (roll > 25) {
         r.behavior = clamp16(r.behavior + training.gain);
-        tell(QString::fromLatin1(training.success), QString::fromLatin1(training.successtitle));
+        tell(QCoreApplication::translate("training", training.success),
+             QCoreApplication::translate("training", training.successtitle));
     }
     checkstats();
 }

@@ -41,19 +41,21 @@ struct Row {
     int bartop;
 };
 
+//: The trainer's captions beside each bar's value (bold 10-point, room: 48 pixels): attack, defense, speed,
+//: behavior, upgrade points, wins, money, hit points, most hit points, portrait, weapon, armor.
 const Row rows[] = {
-    {0, "Att:", &Ridezuz::attack, 1, 100, 480, 120, 1200, 480, 360},
-    {1, "Def:", &Ridezuz::defense, 1, 100, 480, 600, 1200, 480, 840},
-    {2, "Dex:", &Ridezuz::speed, 1, 100, 480, 1080, 1200, 480, 1320},
-    {3, "Beh:", &Ridezuz::behavior, 1, 100, 480, 1560, 1200, 480, 1800},
-    {4, "Pnt:", &Ridezuz::points, 0, 100, 480, 2040, 1200, 480, 2280},
-    {5, "Win:", &Ridezuz::wins, 0, 999, 480, 2520, 1200, 480, 2760},
-    {6, "$$$:", &Ridezuz::money, 0, 9990, 480, 3000, 1200, 480, 3240},
-    {7, "HP:", &Ridezuz::hp, 1, 999, 1800, 120, 2520, 1800, 360},
-    {8, "Max:", &Ridezuz::maxhp, 1, 999, 1800, 600, 2520, 1800, 840},
-    {10, "Pic:", &Ridezuz::portrait, 0, 15, 1800, 1080, 2520, 1800, 1320},
-    {11, "Wpn:", &Ridezuz::weapon, 0, 6, 1800, 1560, 2520, 1800, 1800},
-    {12, "Arm:", &Ridezuz::armor, 0, 6, 1800, 2040, 2520, 1800, 2280},
+    {0, QT_TRANSLATE_NOOP("frmtrainer", "Att:"), &Ridezuz::attack, 1, 100, 480, 120, 1200, 480, 360},
+    {1, QT_TRANSLATE_NOOP("frmtrainer", "Def:"), &Ridezuz::defense, 1, 100, 480, 600, 1200, 480, 840},
+    {2, QT_TRANSLATE_NOOP("frmtrainer", "Dex:"), &Ridezuz::speed, 1, 100, 480, 1080, 1200, 480, 1320},
+    {3, QT_TRANSLATE_NOOP("frmtrainer", "Beh:"), &Ridezuz::behavior, 1, 100, 480, 1560, 1200, 480, 1800},
+    {4, QT_TRANSLATE_NOOP("frmtrainer", "Pnt:"), &Ridezuz::points, 0, 100, 480, 2040, 1200, 480, 2280},
+    {5, QT_TRANSLATE_NOOP("frmtrainer", "Win:"), &Ridezuz::wins, 0, 999, 480, 2520, 1200, 480, 2760},
+    {6, QT_TRANSLATE_NOOP("frmtrainer", "$$$:"), &Ridezuz::money, 0, 9990, 480, 3000, 1200, 480, 3240},
+    {7, QT_TRANSLATE_NOOP("frmtrainer", "HP:"), &Ridezuz::hp, 1, 999, 1800, 120, 2520, 1800, 360},
+    {8, QT_TRANSLATE_NOOP("frmtrainer", "Max:"), &Ridezuz::maxhp, 1, 999, 1800, 600, 2520, 1800, 840},
+    {10, QT_TRANSLATE_NOOP("frmtrainer", "Pic:"), &Ridezuz::portrait, 0, 15, 1800, 1080, 2520, 1800, 1320},
+    {11, QT_TRANSLATE_NOOP("frmtrainer", "Wpn:"), &Ridezuz::weapon, 0, 6, 1800, 1560, 2520, 1800, 1800},
+    {12, QT_TRANSLATE_NOOP("frmtrainer", "Arm:"), &Ridezuz::armor, 0, 6, 1800, 2040, 2520, 1800, 2280},
 };
 
 QString indexed(const char* name, int index)
@@ -116,7 +118,8 @@ int randomupto(int n)
 frmtrainer::frmtrainer()
 {
     setObjectName(QStringLiteral("frmtrainer"));
-    setWindowTitle(QStringLiteral("Zembrolt Trainer"));
+    //: The title of the stat editor that the passcode opens.
+    setWindowTitle(tr("Zembrolt Trainer"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const QFont windowfont = setwindowfont(this);
@@ -124,17 +127,21 @@ frmtrainer::frmtrainer()
     menubar = new QMenuBar(this);
     menubar->setObjectName(QStringLiteral("menubar"));
     menubar->setNativeMenuBar(false);
-    QMenu* mnufile = menubar->addMenu(QStringLiteral("&File"));
+    //: The trainer's menu bar; & marks the access key.
+    QMenu* mnufile = menubar->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
     mnufile->menuAction()->setObjectName(QStringLiteral("mnufile"));
-    QAction* mnugeneraterandomchicken = mnufile->addAction(QStringLiteral("&Generate Random Ridezuz"));
+    //: The trainer's File menu: sets every bar to a random value. "Ridezuz" is the game's word for the chicken.
+    QAction* mnugeneraterandomchicken = mnufile->addAction(tr("&Generate Random Ridezuz"));
     mnugeneraterandomchicken->setObjectName(QStringLiteral("mnugeneraterandomchicken"));
     mnugeneraterandomchicken->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     mnufile->addSeparator();
-    QAction* mnuexit = mnufile->addAction(QStringLiteral("E&xit"));
+    //: The trainer's File menu: closes the trainer (Ctrl+X); & marks the access key.
+    QAction* mnuexit = mnufile->addAction(tr("E&xit"));
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
     mnuexit->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    QAction* mnuhelp = menubar->addAction(QStringLiteral("&Help"));
+    //: The trainer's menu bar: an item of its own that shows the trainer's help box.
+    QAction* mnuhelp = menubar->addAction(tr("&Help"));
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     connect(mnugeneraterandomchicken, &QAction::triggered, this, &frmtrainer::mnugeneraterandomchicken_click);
     connect(mnuexit, &QAction::triggered, this, &frmtrainer::mnuexit_click);
@@ -156,8 +163,8 @@ frmtrainer::frmtrainer()
     auto* barstyle = new SmallThumbs;
     barstyle->setParent(this);
     for (const Row& row : rows) {
-        QLabel* caption = textlabel(backdrop, indexed("Label3", row.index), QString::fromLatin1(row.caption), rowfont,
-                                    QColor(0, 192, 0));
+        QLabel* caption =
+            textlabel(backdrop, indexed("Label3", row.index), tr(row.caption), rowfont, QColor(0, 192, 0));
         caption->move(px(row.captionleft), px(row.captiontop));
         caption->adjustSize();
 
@@ -191,10 +198,10 @@ frmtrainer::frmtrainer()
     plaincolours(Text1);
     menukeysfirst(this);
 
-    Label2 =
-        textlabel(backdrop, QStringLiteral("Label2"),
-                  QStringLiteral("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
-                  windowfont, QColor(255, 0, 0));
+    Label2 = textlabel(backdrop, QStringLiteral("Label2"),
+                       //: In red at the trainer's foot, wrapped in 217 x 41 pixels (three lines of 8-point type).
+                       tr("WARNING:  An edited chicken will not be able to enter a multiplayer tournament!"),
+                       windowfont, QColor(255, 0, 0));
     Label2->setGeometry(px(240), px(3600), px(3255), px(615));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -255,15 +262,18 @@ void frmtrainer::mnuexit_click()
 
 void frmtrainer::mnuhelp_click()
 {
-    tell(QStringLiteral("Use the scroll bars below to edit your chicken.  You can also create a random "
-                        "chicken.  Remember that any chickens created will not be able to enter "
-                        "multiplayer mode."),
-         QStringLiteral("Help"), Icon::information);
+    //: The trainer's help box.
+    tell(tr("Use the scroll bars below to edit your chicken.  You can also create a random "
+            "chicken.  Remember that any chickens created will not be able to enter "
+            "multiplayer mode."),
+         //: The title of the trainer's help box.
+         tr("Help"), Icon::information);
 }
 
 void frmtrainer::closeEvent(QCloseEvent* event)
 {
-    if (ask(QStringLiteral("Do you wish to use this chicken?"), QStringLiteral("Exit the trainer?")))
+    //: A yes/no box when the trainer closes: Yes keeps the edited chicken.
+    if (ask(tr("Do you wish to use this chicken?"), tr("Exit the trainer?")))
         usechicken();
     // Either answer closes the window.
     event->accept();

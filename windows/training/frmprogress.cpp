@@ -12,7 +12,8 @@
 frmprogress::frmprogress()
 {
     setObjectName(QStringLiteral("frmprogress"));
-    setWindowTitle(QStringLiteral("Training"));
+    //: The title of the frameless window that runs while the chicken trains (a task bar or screen reader shows it).
+    setWindowTitle(tr("Training"));
     // No border, no title bar, kept out of the taskbar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(px(4500), px(720));
@@ -26,8 +27,9 @@ frmprogress::frmprogress()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    Label1 = textlabel(this, QStringLiteral("Label1"), QStringLiteral("(Training Ridezuz)"), arial(12, true),
-                       QColor(192, 0, 0));
+    //: Blinks under the training's progress bar, bold 12-point red, centred in 297 pixels. "Ridezuz" is the
+    //: game's own word for the player's chicken.
+    Label1 = textlabel(this, QStringLiteral("Label1"), tr("(Training Ridezuz)"), arial(12, true), QColor(192, 0, 0));
     Label1->setGeometry(0, px(360), px(4455), px(375));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
