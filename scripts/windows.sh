@@ -252,7 +252,7 @@ package_game() {
     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^\(.*\)$|RMDir "$INSTDIR\\\1"|' \
       >>"$lists/unfiles.nsh"
   )
-  makensis -V2 -DSETTINGS="$folder/installer.nsh" -DSTAGE="$stage" \
+  makensis -V2 -INPUTCHARSET UTF8 -DSETTINGS="$folder/installer.nsh" -DSTAGE="$stage" \
     -DFILES="$lists/files.nsh" -DUNFILES="$lists/unfiles.nsh" -DOUTFILE="$out/zembrolt-$version-setup.exe" \
     "$root/packaging/win/zembrolt.nsi"
   # In one order whatever order the folder lists its files in.
