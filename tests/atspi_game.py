@@ -250,6 +250,8 @@ fight = find(game, 'dialog', 'FIGHT!', 10) or fail('no fight window')
 presses_at_once(item['City'], 'City')
 absent('Are you sure?', 1)
 kick = find(fight, 'push button', 'Kick', 2) or fail('no Kick')
+# Found before the turn: walking the window takes a while on a busy machine.
+autotoggle = find(fight, 'check box', 'Auto', 2) or fail('no Auto: %s' % [(n.get_role_name(), n.get_name()) for n in walk(fight)])
 for _ in range(100):
     if any(n.startswith('Your turn') for n in notices()):
         break
@@ -257,9 +259,13 @@ for _ in range(100):
 else:
     fail('the turn was not spoken: %s' % notices())
 presses_at_once(kick, 'Kick')
+pump(0.3)
+# A kick can end a practice bout at once; then Auto is greyed with the rest
+# and there is nothing left for it to say.
+auto_pressed = enabled(autotoggle)
+if auto_pressed:
+    presses_at_once(autotoggle, 'Auto')
 check_notices_outside_dialogs(fight)
-autotoggle = find(fight, 'check box', 'Auto', 2) or fail('no Auto: %s' % [(n.get_role_name(), n.get_name()) for n in walk(fight)])
-presses_at_once(autotoggle, 'Auto')
 stop = find(fight, 'push button', 'Stop', 2) or fail('no Stop')
 for _ in range(300):
     if shown('You win!') or shown('Poor Pip'):
@@ -289,7 +295,7 @@ for line in lines:
     if not any(n.startswith(line) or n.endswith(line) for n in said):
         fail("the message '%s' was not spoken: %s" % (line, said))
 check_each_message_spoken_once(lines, spoken(events))
-if not any(n in ('Auto on.', 'Auto off.') for n in said):
+if auto_pressed and not any(n in ('Auto on.', 'Auto off.') for n in said):
     fail('Auto did not say its new state: %s' % said)
 hp = re.compile(r'Pip HP -?\d+, \w+ HP -?\d+\.')
 for blow in blows:
