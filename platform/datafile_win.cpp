@@ -1,6 +1,7 @@
 #include "platform/datafile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <io.h>
@@ -44,9 +45,13 @@ bool devicename(const QString& path)
 
 std::wstring widepath(const QString& path)
 {
-    const QString full = QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
-    if (full.startsWith(QStringLiteral("\\\\?\\")) || full.startsWith(QStringLiteral("\\\\.\\")))
-        return full.toStdWString();
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.startsWith(QStringLiteral("\\\\?\\")) || native.startsWith(QStringLiteral("\\\\.\\")))
+        return native.toStdWString();
+    // Absolute with its drive, as Qt's own look at the file sees it: a path
+    // rooted without a drive (\Games\ridezuz.dat) is given one, which the
+    // long-path form cannot leave out.
+    const QString full = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (full.startsWith(QStringLiteral("\\\\")))
         return (QStringLiteral("\\\\?\\UNC\\") + full.mid(2)).toStdWString();
     return (QStringLiteral("\\\\?\\") + full).toStdWString();

@@ -203,6 +203,19 @@ private slots:
         QVERIFY(!openregularfile(folder.filePath(QStringLiteral("missing.dat")), none));
     }
 
+    // A path rooted without its drive (\folder\file, as a data folder named
+    // in the environment may be) is read from the drive Qt gives it.
+    void pathwithoutdrive()
+    {
+        const QString program = QCoreApplication::applicationFilePath();
+        QVERIFY(program.at(1) == QLatin1Char(':'));
+        QFile whole(program);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile file;
+        QVERIFY(openregularfile(program.mid(2), file));
+        QCOMPARE(file.read(4096), whole.read(4096));
+    }
+
     // Export and Import propose drive A: when there is one, else the first
     // removable drive, else the player's Documents folder.
     void mediafolder_data()
