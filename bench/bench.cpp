@@ -341,6 +341,24 @@ void grabs(const QString& folder)
         runfor(100);
         window.screen()->grabWindow(window.winId()).save(file(QStringLiteral("fight-%1").arg(value)));
     }
+    // A run of blows that land, each after the one before: new texts (one that
+    // shrinks its lettering) and new hit points.
+    const QString texts[] = {QStringLiteral("Bench does 12 point(s) of damage!"),
+                             QStringLiteral("Dummy whacks Bench for 7 point(s)!"),
+                             QStringLiteral("Dummy misses."),
+                             QStringLiteral("Bench attacks for 19 damage!"),
+                             QStringLiteral("Bench whacks Dummy for 3 point(s)! ").repeated(5),
+                             QStringLiteral("Dummy's attack has been deflected.")};
+    int blow = 0;
+    for (const QString& text : texts) {
+        mods.ridezuz.hp = qint16(mods.ridezuz.hp - 7 * blow);
+        mods.opponent.hp = qint16(mods.opponent.hp - 9990 * blow);
+        window.txt->setText(text);
+        window.newturn();
+        window.tmr1->stop();
+        runfor(100);
+        window.screen()->grabWindow(window.winId()).save(file(QStringLiteral("blow-%1").arg(++blow)));
+    }
 }
 
 } // namespace

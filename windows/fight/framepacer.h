@@ -17,9 +17,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int frameinterval() const;
+    int frameinterval();
 
     QWidget* window;
     QElapsedTimer sinceframe; // since the last paint went out
     QTimer nextframe;         // runs while a repaint is held back
+    int interval = 0;         // ms from one refresh to the next; 0 until asked
 };

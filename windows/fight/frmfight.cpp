@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 // A transparent label in the game's silver lettering.
@@ -82,6 +84,18 @@ QString hptext(qint16 hp)
     return QStringLiteral("HP:   ") + QString::number(hp);
 }
 
+// A hit-point label keeps one box, wide enough for any hit points: a blow
+// changes its text and asks nothing of the window's layout.
+void fixhpbox(QLabel* label)
+{
+    QSize box;
+    for (const qint16 hp : {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()}) {
+        label->setText(hptext(hp));
+        box = box.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(box);
+}
+
 } // namespace
 
 frmfight::frmfight()
@@ -96,10 +110,12 @@ frmfight::frmfight()
     const QFont labelfont = arial(9.75, true);
     pic[0] = portrait(this, QStringLiteral("pic0"), 360);
     Label1[0] = silverlabel(this, QStringLiteral("Label1_0"), QStringLiteral("HP:"), labelfont, 120, 1200);
+    fixhpbox(Label1[0]);
     Label1[4] = silverlabel(this, QStringLiteral("Label1_4"), QStringLiteral("Name:"), labelfont, 120, 1440);
     bar1 = gauge(this, QStringLiteral("bar1"), 1680);
     pic[1] = portrait(this, QStringLiteral("pic1"), 2040);
     Label1[1] = silverlabel(this, QStringLiteral("Label1_1"), QStringLiteral("HP:"), labelfont, 120, 2880);
+    fixhpbox(Label1[1]);
     Label1[5] = silverlabel(this, QStringLiteral("Label1_5"), QStringLiteral("Name:"), labelfont, 120, 3120);
     bar2 = gauge(this, QStringLiteral("bar2"), 3360);
     Label1[2] = silverlabel(this, QStringLiteral("Label1_2"), QStringLiteral("Actions:"), arial(8.25, true), 1920, 360);
@@ -179,8 +195,8 @@ void frmfight::load()
 
 void frmfight::showhp()
 {
-    settext(Label1[0], hptext(mods.ridezuz.hp));
-    settext(Label1[1], hptext(mods.opponent.hp));
+    Label1[0]->setText(hptext(mods.ridezuz.hp));
+    Label1[1]->setText(hptext(mods.opponent.hp));
 }
 
 void frmfight::tmr1_tick()
@@ -330,7 +346,7 @@ void frmfight::opponentblow()
         const QString blow = blowtext(true, opponent.name, chicken.name, mods.blowdamage);
         txt->setText(blow);
         playhit();
-        settext(Label1[0], hptext(chicken.hp));
+        Label1[0]->setText(hptext(chicken.hp));
         if (chicken.hp < 1) {
             decide(tmr4);
             // The line keeps the blow; the result is only spoken.

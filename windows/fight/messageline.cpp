@@ -1,11 +1,13 @@
 #include "windows/fight/messageline.h"
 
 #include "windows/look.h"
-#include "windows/pictures.h"
 
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,13 +30,28 @@ qreal breaklines(QTextLayout& text, qreal width)
     return height;
 }
 
+// The part of the box the laid-out letters cover: each line's advance and
+// height, widened by what a letter may reach past its advance (the lettering's
+// bearings) and by a pixel of smoothing all round.
+QRect inkof(const QTextLayout& text, const QFont& font, const QPaintDevice* device)
+{
+    const QFontMetricsF metrics(font, device);
+    const qreal beyond = std::max({0.0, -metrics.minLeftBearing(), -metrics.minRightBearing()}) + 1;
+    QRectF inked;
+    for (int index = 0; index < text.lineCount(); ++index) {
+        const QTextLine line = text.lineAt(index);
+        if (line.textLength() > 0)
+            inked |= line.naturalTextRect().adjusted(-beyond, -1, beyond, 1);
+    }
+    return inked.toAlignedRect();
+}
+
 } // namespace
 
 MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colour)
     : QLabel(parent)
 {
     fitted.setMaxCost(keptlayouts);
-    pictures.setMaxCost(keptpictures);
     // Every pixel of the box is the line's own.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
@@ -44,20 +61,25 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     setPalette(colours);
 }
 
-void MessageLine::forgetchanged() const
+void MessageLine::setText(const QString& text)
 {
-    const Look now = look();
-    if (now == keptfor)
+    if (text == this->text())
         return;
-    fitted.clear();
-    pictures.clear();
-    bare = QPixmap();
-    keptfor = now;
+    const QRect was = inkedpart();
+    // The label itself would repaint its whole box for the new text.
+    setAttribute(Qt::WA_UpdatesDisabled);
+    QLabel::setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(QRegion(was) + inkedpart());
 }
 
 const MessageLine::Fitted& MessageLine::shownlayout() const
 {
-    forgetchanged();
+    if (size() != fittedsize || font() != fittedfont) {
+        fitted.clear();
+        fittedsize = size();
+        fittedfont = font();
+    }
     if (const Fitted* known = fitted.object(text()))
         return *known;
     auto* laying = new Fitted;
@@ -69,6 +91,7 @@ const MessageLine::Fitted& MessageLine::shownlayout() const
         shrinking.setPointSizeF(shrinking.pointSizeF() - 0.25);
     }
     laying->font = shrinking;
+    laying->inked = inkof(*laying->lines, shrinking, this) & rect();
     fitted.insert(text(), laying);
     return *laying;
 }
@@ -89,63 +112,42 @@ QStringList MessageLine::shownlines() const
     return shown;
 }
 
-MessageLine::Look MessageLine::look() const
+QRect MessageLine::inkedpart() const
 {
-    return {size(),
-            font(),
-            devicePixelRatioF(),
-            mapTo(window(), QPoint()),
-            window()->palette().brush(QPalette::Window).texture().cacheKey(),
-            window()->palette().color(QPalette::Window).rgba(),
-            palette().color(QPalette::WindowText).rgba()};
+    return shownlayout().inked;
 }
 
-void MessageLine::paintlook(QPainter& painter, const QRegion& region) const
+const QPixmap& MessageLine::barepicture(qreal ratio) const
 {
-    paintbackdrop(painter, this, region);
-    painter.setPen(palette().color(QPalette::WindowText));
-    shownlayout().lines->draw(&painter, QPointF(0, 0));
-}
-
-const MessageLine::Shown& MessageLine::shownpicture() const
-{
-    forgetchanged();
-    const qreal ratio = keptfor.ratio;
-    if (bare.isNull()) {
-        bare = QPixmap(size() * ratio);
-        bare.setDevicePixelRatio(ratio);
-        QPainter painter(&bare);
+    const QWidget* window = this->window();
+    const QBrush& backdrop = window->palette().brush(QPalette::Window);
+    const QPoint place = mapTo(window, QPoint());
+    const qint64 picture = backdrop.texture().cacheKey();
+    const QRgb ground = backdrop.color().rgba();
+    if (bare.picture.isNull() || bare.picture.size() != size() * ratio || bare.ratio != ratio || bare.place != place
+        || bare.backdrop != picture || bare.ground != ground) {
+        bare = {QPixmap(size() * ratio), ratio, place, picture, ground};
+        bare.picture.setDevicePixelRatio(ratio);
+        QPainter painter(&bare.picture);
         paintbackdrop(painter, this, rect());
     }
-    if (const Shown* known = pictures.object(text()))
-        return *known;
-    QPixmap whole(size() * ratio);
-    whole.setDevicePixelRatio(ratio);
-    QPainter painter(&whole);
-    paintlook(painter, rect());
-    painter.end();
-    auto* shown = new Shown;
-    const QRect inked = differingpart(whole.toImage(), bare.toImage());
-    if (!inked.isEmpty()) {
-        shown->at = inked.topLeft();
-        shown->part = whole.copy(QRect(inked.topLeft() * ratio, inked.size() * ratio));
-        shown->part.setDevicePixelRatio(ratio);
-    }
-    pictures.insert(text(), shown);
-    return *shown;
+    return bare.picture;
 }
 
 void MessageLine::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // The screen's pixels to a unit, from what the painter paints on rather
+    // than from another query of the screen.
+    const QPaintDevice* screen = painter.paintEngine()->paintDevice();
+    const qreal ratio = screen ? screen->devicePixelRatioF() : devicePixelRatioF();
     // A picture drawn apart matches the screen pixel for pixel only where the
-    // screen has whole pixels to a unit; elsewhere the line paints directly.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio)) {
-        paintlook(painter, event->region());
-        return;
-    }
-    const Shown& shown = shownpicture();
-    painter.drawPixmap(0, 0, bare);
-    painter.drawPixmap(shown.at, shown.part);
+    // screen has whole pixels to a unit; elsewhere the backdrop is painted
+    // directly.
+    if (ratio == std::floor(ratio))
+        painter.drawPixmap(0, 0, barepicture(ratio));
+    else
+        paintbackdrop(painter, this, event->region());
+    painter.setPen(palette().color(QPalette::WindowText));
+    shownlayout().lines->draw(&painter, QPointF(0, 0));
 }

@@ -3,11 +3,24 @@
 // at blanks, and inside a word too long for a line (a long name); when the
 // lines are more than the box holds, the lettering shrinks until they fit. The
 // line paints its part of the window's backdrop beneath the text itself.
+//
+// Kept fast on purpose: at speed 100 with blows landing the fight shows about
+// 20 new texts a second, most of them never seen before (new damage, new hit
+// points). A new text costs one layout and one drawing of its letters: the part
+// of the box with ink is known from the layout, only the parts where the old
+// and the new text have ink are repainted and sent to the X server, and beneath
+// them the backdrop is one copy from a picture of the bare backdrop. Measured
+// (bench/run.sh, the rows "fight, every blow lands"): the line drew each new
+// text twice and compared two pictures of the whole box pixel by pixel (about
+// 360k instructions, 47 % of the fight) and sent the whole box at every
+// message. tests/test_fightpaint.cpp (messagelinelooksasdrawnafresh,
+// amessagerepaintsonlyitsink) guards the look and the part repainted.
 
 #include <QCache>
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -20,59 +33,45 @@ class MessageLine : public QLabel {
 public:
     MessageLine(QWidget* parent, const QFont& font, const QColor& colour);
 
+    // Shows the text, repainting only where it or the text before has ink.
+    void setText(const QString& text);
+
     // The lettering the text is drawn in, and its lines as drawn.
     QFont shownfont() const;
     QStringList shownlines() const;
+    // The part of the box where the text shown has ink.
+    QRect inkedpart() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A text laid out in lines, in the lettering that fits the box.
+    // A text laid out in lines, in the lettering that fits the box, and the
+    // part of the box its letters cover.
     struct Fitted {
         std::unique_ptr<QTextLayout> lines;
         QFont font;
+        QRect inked;
     };
     const Fitted& shownlayout() const;
 
-    // A fight says the same few things over and over (each side's blows, its
-    // misses and refusals): the line keeps the texts it laid out last, and the
-    // pictures it drew of its last few, for as long as what they were made for
-    // stays the same.
+    // A fight says the same few things over and over (each side's misses and
+    // refusals): the line keeps the texts it laid out last for as long as the
+    // box and the lettering stay the same.
     static constexpr int keptlayouts = 32;
     mutable QCache<QString, Fitted> fitted;
+    mutable QSize fittedsize;
+    mutable QFont fittedfont;
 
-    // The backdrop and the text over it, as painted on the screen.
-    void paintlook(QPainter& painter, const QRegion& region) const;
-    // The same, drawn once for the text at the screen's pixels and kept as the
-    // part where the text has ink, over a picture of the bare backdrop: a
-    // fight's next repaint of the line is two copies.
-    struct Shown {
-        QPixmap part;
-        QPoint at;
-    };
-    const Shown& shownpicture() const;
-    static constexpr int keptpictures = 8;
-    mutable QCache<QString, Shown> pictures;
-    mutable QPixmap bare; // the backdrop alone, drawn when first needed
-
-    // What the kept layouts and pictures were made for, besides their texts.
-    struct Look {
-        QSize size;
-        QFont font;
+    // The backdrop alone at the screen's pixels, drawn when first needed and
+    // again when the screen, the place or the window's backdrop has changed.
+    struct Bare {
+        QPixmap picture;
         qreal ratio = 0;
         QPoint place;        // in the window, whose backdrop lies beneath
         qint64 backdrop = 0; // the window's picture
         QRgb ground = 0;     // its colour, where it has no picture
-        QRgb colour = 0;
-        bool operator==(const Look& other) const
-        {
-            return size == other.size && font == other.font && ratio == other.ratio && place == other.place
-                   && backdrop == other.backdrop && ground == other.ground && colour == other.colour;
-        }
     };
-    Look look() const;
-    mutable Look keptfor;
-    // Lets go of every layout and picture kept when the look has changed.
-    void forgetchanged() const;
+    mutable Bare bare;
+    const QPixmap& barepicture(qreal ratio) const;
 };

@@ -25,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawlooks();
+    void drawlooks(qreal ratio);
 
     int current = minimum;
     qreal looksratio = 0; // the device pixel ratio the pictures were drawn for
