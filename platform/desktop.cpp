@@ -11,6 +11,14 @@
 // trip to the server at every flush. The choice is made only for this start, so
 // programs the game opens inherit nothing, and a player's own QT_XCB_NO_MITSHM
 // setting is left as it is.
+//
+// Both settings here are kept on purpose, though the game runs the same
+// without them. Measured (bench/README.md): with shared-memory images the fight
+// cost 2.9 instead of 2.4 s/min at 1x, 3.5 instead of 3.1 at 2x, and 1.26 times
+// as much on a busy core; without the trim threshold the session's peak memory
+// stood at 1.16 instead of 1.14 times its floor. bench/run.sh's fight rows (its
+// floors take the same X path) and its peak-memory row measure them; no test
+// guards them, as neither changes what a player sees.
 std::unique_ptr<QApplication> startapplication(int& argc, char** argv)
 {
     // Memory the windows free goes back to the system: left to itself, glibc

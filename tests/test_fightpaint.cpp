@@ -253,8 +253,8 @@ private slots:
                                                         .arg(part.height())));
     }
 
-    // A new message repaints, and sends to the screen, only the parts the old
-    // and the new text ink, not the whole box.
+    // A new message repaints, and sends to the screen, only the rectangle that
+    // holds what the old and the new text ink, not the whole box.
     void amessagerepaintsonlyitsink()
     {
         frmfight w;
@@ -265,7 +265,7 @@ private slots:
         PaintRecorder recorder(w.txt);
         w.txt->setText(QStringLiteral("Spud misses."));
         onscreen(&w);
-        QCOMPARE(recorder.painted, QRegion(was) + w.txt->inkedpart());
+        QCOMPARE(recorder.painted, QRegion(was | w.txt->inkedpart()));
         QVERIFY2(area(recorder.painted) * 2 < area(w.txt->rect()), qPrintable(QString::number(area(recorder.painted))));
     }
 

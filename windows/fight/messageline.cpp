@@ -70,7 +70,7 @@ void MessageLine::setText(const QString& text)
     setAttribute(Qt::WA_UpdatesDisabled);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    update(QRegion(was) + inkedpart());
+    update(was | inkedpart());
 }
 
 const MessageLine::Fitted& MessageLine::shownlayout() const

@@ -7,9 +7,10 @@
 // Kept fast on purpose: at speed 100 with blows landing the fight shows about
 // 20 new texts a second, most of them never seen before (new damage, new hit
 // points). A new text costs one layout and one drawing of its letters: the part
-// of the box with ink is known from the layout, only the parts where the old
-// and the new text have ink are repainted and sent to the X server, and beneath
-// them the backdrop is one copy from a picture of the bare backdrop. Measured
+// of the box with ink is known from the layout, only the rectangle that holds
+// the old and the new text's ink is repainted and sent to the X server (one
+// rectangle: the painter clips to it faster than to two), and beneath it the
+// backdrop is one copy from a picture of the bare backdrop. Measured
 // (bench/run.sh, the rows "fight, every blow lands"): the line drew each new
 // text twice and compared two pictures of the whole box pixel by pixel (about
 // 360k instructions, 47 % of the fight) and sent the whole box at every
@@ -33,7 +34,8 @@ class MessageLine : public QLabel {
 public:
     MessageLine(QWidget* parent, const QFont& font, const QColor& colour);
 
-    // Shows the text, repainting only where it or the text before has ink.
+    // Shows the text, repainting only the rectangle that holds what it and the
+    // text before ink.
     void setText(const QString& text);
 
     // The lettering the text is drawn in, and its lines as drawn.
