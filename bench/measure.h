@@ -10,8 +10,12 @@
 #include <QFile>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 
@@ -24,6 +28,35 @@ inline void runfor(int ms)
     loop.exec();
 }
 
+#ifdef Q_OS_WIN
+// On Windows (under Wine) the CPU of the program's own threads; the kernel's
+// counts of wake-ups and the X server's CPU are not there to read.
+inline double cpuseconds()
+{
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto seconds = [](const FILETIME& time) {
+        return double((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+inline double xservercpuseconds()
+{
+    return 0;
+}
+inline long wakeups()
+{
+    return 0;
+}
+inline long peakkib()
+{
+    return 0;
+}
+inline long anonymouskib()
+{
+    return 0;
+}
+#else
 inline double cpuseconds()
 {
     rusage usage{};
@@ -80,6 +113,7 @@ inline long wakeups()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_nvcsw + usage.ru_nivcsw;
 }
+#endif
 
 // Runs the event loop for ms and prints the CPU per minute and wake-ups per
 // second it cost, and the CPU per minute with the X server's counted too.

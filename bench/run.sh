@@ -9,7 +9,9 @@
 # core, which a busy loop shares), by the client's CPU and by the client's and
 # its X server's together; the first frame with no session bus and with one.
 # Then one long session of matches played through the main window's menu and
-# real boxes, the pace of the timers and the cue start.
+# real boxes, the pace of the timers and the cue start. When the Windows game
+# builds (scripts/windows.sh), its fight in which every blow lands is measured
+# under Wine too, against the floor cross-built with the same toolchain.
 # Run it by hand; it measures and never fails.
 #   bench/run.sh [rounds] [seconds per round]     (default 5 rounds of 30 s)
 #   MATCHES=n sets the length of the match session (default 300);
@@ -36,6 +38,13 @@ scripts/install-deps.sh
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DZEMBROLT_TESTS=OFF -DZEMBROLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" >/dev/null
+# The Windows build and its floor, when the cross-built Qt is there.
+windows=
+if scripts/windows.sh --build >/dev/null 2>&1 && cmake -S . -B build-windows -DZEMBROLT_BENCH=ON >/dev/null &&
+   cmake --build build-windows --target zembrolt_bench floor_bars >/dev/null; then
+  windows=build-windows
+  export WINEPREFIX=$PWD/$windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+fi
 # The shared session helpers, with no program under test.
 set --
 . tests/xvfb.sh
@@ -89,6 +98,10 @@ for round in $(seq "$rounds"); do
   side_by_side landing "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
   QT_SCALE_FACTOR=2 side_by_side landing2x "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
   busy=1 side_by_side landingbusy "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
+  if [ -n "$windows" ]; then
+    side_by_side wine bash "$windows/wine.sh" "$windows/zembrolt_bench.exe" landing "$ms" -- \
+      bash "$windows/wine.sh" "$windows/floor_bars.exe" "$ms"
+  fi
   side_by_side idle "$build/zembrolt_bench" idle "$ms" -- "$build/floor_window" "$picture" idle "$ms"
   side_by_side memory "$build/zembrolt_bench" session -- "$build/floor_window" "$picture" idle 500
   for bus in withoutbus withbus; do
@@ -126,6 +139,7 @@ for fight in fight landing; do
     row "fight, $what, ${label}wake-ups/s" "$fight$suffix" "fight wakeups"
   done
 done
+[ -n "$windows" ] && row "Windows fight under Wine, every blow lands, CPU s/min" wine "fight cpu"
 row "idle CPU s/min" idle "idle cpu"
 row "idle wake-ups/s" idle "idle wakeups"
 row "peak memory MB" memory "peak memory" 1000
