@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libasound2-dev xdg-utils
           fonts-liberation2 xvfb xauth xdotool x11-utils xclip imagemagick desktop-file-utils appstream
-          weston xwayland libxdamage-dev clang-format dbus-daemon at-spi2-core python3-pyatspi)
+          weston xwayland libx11-dev libxdamage-dev clang-format dbus-daemon at-spi2-core python3-pyatspi)
 # One test plays the cues to a PipeWire of its own. pipewire-alsa cannot go
 # beside PulseAudio: on a machine that runs PulseAudio that test is skipped.
 if ! dpkg-query -W -f='${Status}' pulseaudio 2>/dev/null | grep -q "install ok installed"; then
