@@ -52,6 +52,7 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     : QLabel(parent)
 {
     fitted.setMaxCost(keptlayouts);
+    pictures.setMaxCost(keptpictures);
     // Every pixel of the box is the line's own.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
@@ -70,13 +71,16 @@ void MessageLine::setText(const QString& text)
     setAttribute(Qt::WA_UpdatesDisabled);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    update(was | inkedpart());
+    const Fitted& now = shownlayout();
+    ++now.shown;
+    update(was | now.inked);
 }
 
 const MessageLine::Fitted& MessageLine::shownlayout() const
 {
     if (size() != fittedsize || font() != fittedfont) {
         fitted.clear();
+        pictures.clear();
         fittedsize = size();
         fittedfont = font();
     }
@@ -124,14 +128,34 @@ const QPixmap& MessageLine::barepicture(qreal ratio) const
     const QPoint place = mapTo(window, QPoint());
     const qint64 picture = backdrop.texture().cacheKey();
     const QRgb ground = backdrop.color().rgba();
+    const QRgb colour = palette().color(QPalette::WindowText).rgba();
     if (bare.picture.isNull() || bare.picture.size() != size() * ratio || bare.ratio != ratio || bare.place != place
-        || bare.backdrop != picture || bare.ground != ground) {
-        bare = {QPixmap(size() * ratio), ratio, place, picture, ground};
+        || bare.backdrop != picture || bare.ground != ground || bare.colour != colour) {
+        bare = {QPixmap(size() * ratio), ratio, place, picture, ground, colour};
+        pictures.clear();
         bare.picture.setDevicePixelRatio(ratio);
         QPainter painter(&bare.picture);
         paintbackdrop(painter, this, rect());
     }
     return bare.picture;
+}
+
+const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
+{
+    if (const QPixmap* kept = pictures.object(text()))
+        return kept;
+    if (shown.shown < 2 || shown.inked.isEmpty())
+        return nullptr;
+    auto* drawn = new QPixmap(shown.inked.size() * ratio);
+    drawn->setDevicePixelRatio(ratio);
+    QPainter painter(drawn);
+    painter.translate(-shown.inked.topLeft());
+    painter.drawPixmap(0, 0, bare.picture);
+    painter.setPen(palette().color(QPalette::WindowText));
+    shown.lines->draw(&painter, QPointF(0, 0));
+    painter.end();
+    pictures.insert(text(), drawn);
+    return drawn;
 }
 
 void MessageLine::paintEvent(QPaintEvent* event)
@@ -144,10 +168,16 @@ void MessageLine::paintEvent(QPaintEvent* event)
     // A picture drawn apart matches the screen pixel for pixel only where the
     // screen has whole pixels to a unit; elsewhere the backdrop is painted
     // directly.
-    if (ratio == std::floor(ratio))
+    const Fitted& shown = shownlayout();
+    if (ratio == std::floor(ratio)) {
         painter.drawPixmap(0, 0, barepicture(ratio));
-    else
+        if (const QPixmap* kept = keptpicture(shown, ratio)) {
+            painter.drawPixmap(shown.inked.topLeft(), *kept);
+            return;
+        }
+    } else {
         paintbackdrop(painter, this, event->region());
+    }
     painter.setPen(palette().color(QPalette::WindowText));
-    shownlayout().lines->draw(&painter, QPointF(0, 0));
+    shown.lines->draw(&painter, QPointF(0, 0));
 }

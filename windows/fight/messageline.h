@@ -54,6 +54,7 @@ private:
         std::unique_ptr<QTextLayout> lines;
         QFont font;
         QRect inked;
+        mutable int shown = 0; // how often it has been set
     };
     const Fitted& shownlayout() const;
 
@@ -66,14 +67,24 @@ private:
     mutable QFont fittedfont;
 
     // The backdrop alone at the screen's pixels, drawn when first needed and
-    // again when the screen, the place or the window's backdrop has changed.
+    // again when the screen, the place, the window's backdrop or the
+    // lettering's colour has changed.
     struct Bare {
         QPixmap picture;
         qreal ratio = 0;
         QPoint place;        // in the window, whose backdrop lies beneath
         qint64 backdrop = 0; // the window's picture
         QRgb ground = 0;     // its colour, where it has no picture
+        QRgb colour = 0;     // the lettering's, for the kept pictures
     };
     mutable Bare bare;
     const QPixmap& barepicture(qreal ratio) const;
+
+    // A text shown again (a side's misses, its refusals) is kept drawn, its
+    // inked part over the bare backdrop, for its next repaints to be one copy
+    // more: the line's last few such texts, for as long as the bare backdrop
+    // stays the same.
+    static constexpr int keptpictures = 8;
+    mutable QCache<QString, QPixmap> pictures;
+    const QPixmap* keptpicture(const Fitted& shown, qreal ratio) const;
 };
