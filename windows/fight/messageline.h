@@ -9,13 +9,18 @@
 // points). A new text costs one layout and one drawing of its letters: the part
 // of the box with ink is known from the layout, only the rectangle that holds
 // the old and the new text's ink is repainted and sent to the X server (one
-// rectangle: the painter clips to it faster than to two), and beneath it the
-// backdrop is one copy from a picture of the bare backdrop. Measured
+// rectangle, one request to the server), and beneath it the
+// backdrop is one copy from a picture of the bare backdrop. A text shown again
+// (misses, refusals) is kept drawn and costs two copies. Measured
 // (bench/run.sh, the rows "fight, every blow lands"): the line drew each new
 // text twice and compared two pictures of the whole box pixel by pixel (about
 // 360k instructions, 47 % of the fight) and sent the whole box at every
-// message. tests/test_fightpaint.cpp (messagelinelooksasdrawnafresh,
-// amessagerepaintsonlyitsink) guards the look and the part repainted.
+// message; now a new text is about 200k (its layout 50k, its drawing 150k,
+// most of it Qt blending each letter's pixels). A trial build that drew no new text and no new hit points put the
+// landing fight at about 1.3 times its floor against 1.6 with them.
+// tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh),
+// the inked part (inkedpartholdstheletters) and the part repainted
+// (amessagerepaintsonlyitsink).
 
 #include <QCache>
 #include <QLabel>
