@@ -1,12 +1,16 @@
 // The game's side of the benchmark: each mode runs one part of the game as a
 // player meets it and prints what it cost ("name<TAB>value" lines for
 // bench/run.sh): the pace of the fight's gauges and of the training window, the
-// CPU and wake-ups of a fight and of an idle main window, the peak memory of a
-// session, what each match of a long session costs, and how fast a cue starts.
-//   zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue <n> | grabs <folder>
+// CPU and wake-ups of a fight (one in which no blow lands, and one in which
+// every blow lands) and of an idle main window, the peak memory of a session,
+// what each match of a long session costs, and how fast a cue starts.
+// Every box is a real one, answered with Return as a player answers it.
+//   zembrolt_bench pace <ms> | fight <ms> | landing <ms> | idle <ms> | session | matches <n> | cue <n>
+//                  | grabs <folder>
 
 #include "bench/measure.h"
 #include "core/cues.h"
+#include "core/menus.h"
 #include "core/mods.h"
 #include "core/rules.h"
 #include "core/subs.h"
@@ -26,8 +30,11 @@
 #include "windows/trainer/frmtrainer.h"
 #include "windows/training/frmprogress.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -42,12 +49,24 @@ namespace {
 using bench::report;
 using bench::runfor;
 
-// The real platform, with every box answered at once (Yes, or OK).
-class BenchPlatform : public QtPlatform {
-public:
-    Answer msgbox(const QString&, const QString&, Buttons buttons, Icon) override
+// Answers every message box as it comes on screen with Return (Yes, or OK),
+// pressed where a player's key goes: the box's focused button.
+class BoxAnswerer : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return buttons == Buttons::yesno ? Answer::yes : Answer::ok;
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                QTimer::singleShot(0, box, [box] {
+                    QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(to, &press);
+                    QApplication::sendEvent(to, &release);
+                });
+            }
+        }
+        return false;
     }
 };
 
@@ -80,6 +99,22 @@ void endlessmatch(qint16 speed)
     o.portrait = 2;
     mods.tournament = Tournament::city;
     mods.autofight = 1;
+}
+
+// A match in which every blow lands, the chicken's and the opponent's, at the
+// gauges' fastest: a new text and new hit points at every blow, and hit
+// points for several minutes of blows.
+void landingmatch()
+{
+    endlessmatch(100);
+    Ridezuz& r = mods.ridezuz;
+    r.attack = 20;
+    r.defense = 1;
+    r.hp = r.maxhp = 30000;
+    Opponent& o = mods.opponent;
+    o.attack = 20;
+    o.defense = 1;
+    o.hp = 30000;
 }
 
 // How far the mean gap between ticks lies from the nominal interval, in percent.
@@ -125,9 +160,9 @@ void pace(int ms)
     trainingpace(std::max(1, ms / 550));
 }
 
-void fight(int ms)
+void fight(void (*match)(), int ms)
 {
-    endlessmatch(100);
+    match();
     frmfight window;
     window.show();
     runfor(300);
@@ -178,8 +213,9 @@ void session()
 }
 
 // City matches one after another, each won with one blow, as a player who
-// started a new game and keeps fighting meets them: what each costs and
-// whether memory keeps growing.
+// loaded a chicken and keeps fighting meets them: Tournament, City, Yes, the
+// fight on Auto, OK on the win. What each costs, and whether the memory of the
+// program's own keeps growing.
 void matches(int count)
 {
     frmtitle title;
@@ -195,26 +231,26 @@ void matches(int count)
     r.portrait = 5;
     mods.autofight = 1;
     unlockmenus();
+    QAction* city = menus::item(QStringLiteral("mnucity"));
     std::vector<double> cpu;
     std::vector<long> resident;
     for (int match = 0; match < count; ++match) {
-        mods.tournament = Tournament::city;
         r.hp = 999;
         const double before = bench::cpuseconds();
-        startmatch();
+        city->trigger();
         cpu.push_back((bench::cpuseconds() - before) * 1000.0);
         runfor(50);
-        resident.push_back(bench::residentkib());
+        resident.push_back(bench::anonymouskib());
     }
     // The first matches fill the caches of fonts and pictures; growth after
     // them would be a leak.
     const int from = std::min(count, 50) - 1;
     report("match cpu ms", median(cpu));
-    report("resident after first match kib", resident.front());
+    report("anonymous after first match kib", resident.front());
     std::printf("growth from match %d kib\t%ld\n", from + 1, resident.back() - resident[from]);
     report("growth per match kib", double(resident.back() - resident[from]) / std::max(1, count - 1 - from));
     for (int match = 25; match <= count; match += 25)
-        std::printf("resident after match %d kib\t%ld\n", match, resident[match - 1]);
+        std::printf("anonymous after match %d kib\t%ld\n", match, resident[match - 1]);
 }
 
 // How long after the play call the output takes the cue's first samples.
@@ -315,6 +351,24 @@ void grabs(const QString& folder)
         runfor(100);
         window.screen()->grabWindow(window.winId()).save(file(QStringLiteral("fight-%1").arg(value)));
     }
+    // A run of blows that land, each after the one before: new texts (one that
+    // shrinks its lettering) and new hit points.
+    const QString texts[] = {QStringLiteral("Bench does 12 point(s) of damage!"),
+                             QStringLiteral("Dummy whacks Bench for 7 point(s)!"),
+                             QStringLiteral("Dummy misses."),
+                             QStringLiteral("Bench attacks for 19 damage!"),
+                             QStringLiteral("Bench whacks Dummy for 3 point(s)! ").repeated(5),
+                             QStringLiteral("Dummy's attack has been deflected.")};
+    int blow = 0;
+    for (const QString& text : texts) {
+        mods.ridezuz.hp = qint16(mods.ridezuz.hp - 7 * blow);
+        mods.opponent.hp = qint16(mods.opponent.hp - 9990 * blow);
+        window.txt->setText(text);
+        window.newturn();
+        window.tmr1->stop();
+        runfor(100);
+        window.screen()->grabWindow(window.winId()).save(file(QStringLiteral("blow-%1").arg(++blow)));
+    }
 }
 
 } // namespace
@@ -326,14 +380,18 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
-    BenchPlatform qt;
+    QtPlatform qt;
     setplatform(&qt);
+    BoxAnswerer answerer;
+    app->installEventFilter(&answerer);
     qt.preloadsounds(cuefiles());
 
     if (mode == "pace")
         pace(amount);
     else if (mode == "fight")
-        fight(amount);
+        fight([] { endlessmatch(100); }, amount);
+    else if (mode == "landing")
+        fight(landingmatch, amount);
     else if (mode == "idle")
         idle(amount);
     else if (mode == "session")
@@ -345,8 +403,8 @@ int main(int argc, char* argv[])
     else if (mode == "cue")
         cue(amount);
     else {
-        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | idle <ms> | session | matches <n> | cue "
-                             "<n> | grabs <folder>\n");
+        std::fprintf(stderr, "usage: zembrolt_bench pace <ms> | fight <ms> | landing <ms> | idle <ms> | session | "
+                             "matches <n> | cue <n> | grabs <folder>\n");
         return 2;
     }
     std::fflush(stdout);

@@ -3,10 +3,15 @@
 # that do only what any program must (bench/floor_*.cpp). In every round the
 # game and its floor run side by side, each on a virtual screen of its own, and
 # the table gives each round's ratio game / floor as min, median and max.
-# The fight is measured at 1x, at 2x (QT_SCALE_FACTOR=2) and on one busy core
-# (both programs pinned to the same core, which a busy loop shares), the first
-# frame with no session bus and with one. Then one long session of matches, the
-# pace of the timers and the cue start.
+# Two fights are measured, one in which no blow lands and one in which every
+# blow lands (a new message and new hit points at each), at 1x, at 2x
+# (QT_SCALE_FACTOR=2) and on one busy core (both programs pinned to the same
+# core, which a busy loop shares), by the client's CPU and by the client's and
+# its X server's together; the first frame with no session bus and with one.
+# Then one long session of matches played through the main window's menu and
+# real boxes, the pace of the timers and the cue start. When the Windows game
+# builds (scripts/windows.sh), its fight in which every blow lands is measured
+# under Wine too, against the floor cross-built with the same toolchain.
 # Run it by hand; it measures and never fails.
 #   bench/run.sh [rounds] [seconds per round]     (default 5 rounds of 30 s)
 #   MATCHES=n sets the length of the match session (default 300);
@@ -33,6 +38,13 @@ scripts/install-deps.sh
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DZEMBROLT_TESTS=OFF -DZEMBROLT_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" >/dev/null
+# The Windows build and its floor, when the cross-built Qt is there.
+windows=
+if scripts/windows.sh --build >/dev/null 2>&1 && cmake -S . -B build-windows -DZEMBROLT_BENCH=ON >/dev/null &&
+   cmake --build build-windows --target zembrolt_bench floor_bars >/dev/null; then
+  windows=build-windows
+  export WINEPREFIX=$PWD/$windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+fi
 # The shared session helpers, with no program under test.
 set --
 . tests/xvfb.sh
@@ -42,11 +54,13 @@ trap 'rm -rf "$results"' EXIT
 picture=$PWD/data/icons/zembrolt-256.png
 
 # Runs a command on a virtual screen of its own; several can run side by side.
+# Every program sends its frames over the X connection, as the game does by
+# itself (no shared-memory images), and is told its X server's process.
 onscreen() {
   (
     start_session
     trap end_session EXIT
-    "$@"
+    BENCH_XSERVER_PID=$XVFB_PID QT_XCB_NO_MITSHM=1 "$@"
   )
 }
 
@@ -81,6 +95,13 @@ for round in $(seq "$rounds"); do
   side_by_side fight "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
   QT_SCALE_FACTOR=2 side_by_side fight2x "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
   busy=1 side_by_side fightbusy "$build/zembrolt_bench" fight "$ms" -- "$build/floor_bars" "$ms"
+  side_by_side landing "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
+  QT_SCALE_FACTOR=2 side_by_side landing2x "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
+  busy=1 side_by_side landingbusy "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
+  if [ -n "$windows" ]; then
+    side_by_side wine bash "$windows/wine.sh" "$windows/zembrolt_bench.exe" landing "$ms" -- \
+      bash "$windows/wine.sh" "$windows/floor_bars.exe" "$ms"
+  fi
   side_by_side idle "$build/zembrolt_bench" idle "$ms" -- "$build/floor_window" "$picture" idle "$ms"
   side_by_side memory "$build/zembrolt_bench" session -- "$build/floor_window" "$picture" idle 500
   for bus in withoutbus withbus; do
@@ -109,12 +130,16 @@ row() {
 
 printf '\n%s rounds of %s s, game and floor side by side\n' "$rounds" $((ms / 1000))
 printf 'measure\tgame min\tmedian\tmax\tfloor min\tmedian\tmax\tratio min\tmedian\tmax\n'
-row "fight CPU s/min" fight "fight cpu"
-row "fight wake-ups/s" fight "fight wakeups"
-row "fight at 2x CPU s/min" fight2x "fight cpu"
-row "fight at 2x wake-ups/s" fight2x "fight wakeups"
-row "fight on a busy core CPU s/min" fightbusy "fight cpu"
-row "fight on a busy core wake-ups/s" fightbusy "fight wakeups"
+for fight in fight landing; do
+  [ $fight = fight ] && what="no blow lands" || what="every blow lands"
+  for at in "::" "2x:at 2x :" "busy:on a busy core :"; do
+    IFS=: read -r suffix label _ <<< "$at"
+    row "fight, $what, ${label}CPU s/min" "$fight$suffix" "fight cpu"
+    row "fight, $what, ${label}CPU with X server s/min" "$fight$suffix" "fight cpu with x"
+    row "fight, $what, ${label}wake-ups/s" "$fight$suffix" "fight wakeups"
+  done
+done
+[ -n "$windows" ] && row "Windows fight under Wine, every blow lands, CPU s/min" wine "fight cpu"
 row "idle CPU s/min" idle "idle cpu"
 row "idle wake-ups/s" idle "idle wakeups"
 row "peak memory MB" memory "peak memory" 1000

@@ -1,13 +1,27 @@
-// The cues on Windows: the system's own player, PlaySound, given each cue from
-// memory with SND_ASYNC. It starts the cue and returns at once, and it plays one
-// sound at a time, so a new cue stops the one sounding, which is the game's own
-// rule. With no audio device the call fails and the game stays silent.
+// The cues on Windows: the system's wave output (waveOut), driven from the
+// player's own thread as the ALSA player is on Linux. The device opens for a
+// cue and stays open while cues follow one another; a new cue stops the one
+// sounding at once (the device drops what it still holds) and goes out as one
+// buffer; the device closes once the last cue and a short tail have played
+// out. With no audio device the open fails and the game stays silent. The
+// game's thread only hands a cue over, so no call of the sound system ever
+// holds it up.
+//
+// Kept this way on purpose: the system's PlaySound, called twice a cue, made
+// the fight under Wine 2.33 times its floor (1.07 times with Sounds off),
+// about 20 cues a second at speed 100. bench/run.sh's Windows row (the fight
+// under Wine, Sounds on) measures it; tests/win/test_winplatform.cpp
+// (burstofcues) guards the gauge's pace and the device closing after the tail.
 
 #include "platform/cueplayer.h"
 
 #include "platform/waveloader.h"
 
-#include <QtEndian>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <windows.h>
 
@@ -15,58 +29,178 @@
 
 namespace {
 
-// A wave file around the samples: PlaySound takes a whole file from memory.
-QByteArray wavefile(const QByteArray& samples)
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// What may still be on its way to the speakers once the device says a cue has
+// played out, as on Linux.
+constexpr auto tail = 150ms;
+
+Clock::duration playtime(qint64 frames)
 {
-    const auto le32 = [](quint32 value) {
-        const quint32 little = qToLittleEndian(value);
-        return QByteArray(reinterpret_cast<const char*>(&little), 4);
-    };
-    const auto le16 = [](quint16 value) {
-        const quint16 little = qToLittleEndian(value);
-        return QByteArray(reinterpret_cast<const char*>(&little), 2);
-    };
-    const quint32 size = quint32(samples.size());
-    return "RIFF" + le32(36 + size) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(cuerate) + le32(cuerate * 2)
-           + le16(2) + le16(16) + "data" + le32(size) + samples;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(frames * 1000000 / cuerate));
 }
+
+// The wave-out device and the one buffer it plays from.
+class Output {
+public:
+    ~Output() { close(); }
+
+    bool isopen() const { return device != nullptr; }
+
+    bool open()
+    {
+        WAVEFORMATEX format{};
+        format.wFormatTag = WAVE_FORMAT_PCM;
+        format.nChannels = 1;
+        format.nSamplesPerSec = cuerate;
+        format.wBitsPerSample = 16;
+        format.nBlockAlign = 2;
+        format.nAvgBytesPerSec = cuerate * 2;
+        if (waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+            device = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    // Hands the device the whole cue; false when the device will not take it.
+    bool write(const QByteArray& cue)
+    {
+        samples = cue;
+        header = WAVEHDR{};
+        header.lpData = samples.data();
+        header.dwBufferLength = DWORD(samples.size());
+        if (waveOutPrepareHeader(device, &header, sizeof header) != MMSYSERR_NOERROR)
+            return false;
+        prepared = true;
+        return waveOutWrite(device, &header, sizeof header) == MMSYSERR_NOERROR;
+    }
+
+    // True once the device has played all it was given.
+    bool done() const { return !prepared || (header.dwFlags & WHDR_DONE); }
+
+    // The samples not yet heard are dropped.
+    void stop()
+    {
+        if (!device)
+            return;
+        waveOutReset(device);
+        if (prepared)
+            waveOutUnprepareHeader(device, &header, sizeof header);
+        prepared = false;
+        samples = QByteArray();
+    }
+
+    void close()
+    {
+        stop();
+        if (device)
+            waveOutClose(device);
+        device = nullptr;
+    }
+
+private:
+    HWAVEOUT device = nullptr;
+    WAVEHDR header{};
+    bool prepared = false;
+    QByteArray samples; // what the device reads from while it plays
+};
 
 } // namespace
 
 struct CuePlayer::Player {
-    QByteArray sounding; // the file PlaySound reads from while it plays
-    quint64 started = 0;
+    void run();
+    bool interrupted() const { return fresh || quitting; }
+
+    Output output; // only the player's thread touches it
+    std::mutex mutex;
+    std::condition_variable wake;
+    QByteArray next; // the cue handed over, while fresh
+    bool fresh = false;
+    bool quitting = false;
+    std::atomic<bool> open{false};
+    std::atomic<quint64> started{0};
+    std::thread thread;
 };
 
 CuePlayer::CuePlayer()
     : player(std::make_unique<Player>())
 {
+    player->thread = std::thread([this] { player->run(); });
 }
 
 CuePlayer::~CuePlayer()
 {
-    PlaySoundW(nullptr, nullptr, 0);
+    {
+        std::lock_guard<std::mutex> lock(player->mutex);
+        player->quitting = true;
+    }
+    player->wake.notify_one();
+    player->thread.join();
 }
 
 void CuePlayer::play(const QByteArray& samples)
 {
-    // The cue sounding stops first, so its bytes are no longer read.
-    PlaySoundW(nullptr, nullptr, 0);
-    player->sounding.clear();
-    if (samples.isEmpty())
-        return;
-    player->sounding = wavefile(samples);
-    if (PlaySoundW(reinterpret_cast<const wchar_t*>(player->sounding.constData()), nullptr,
-                   SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
-        ++player->started;
+    {
+        std::lock_guard<std::mutex> lock(player->mutex);
+        player->next = samples;
+        player->fresh = true;
+    }
+    player->wake.notify_one();
 }
 
 bool CuePlayer::sounding() const
 {
-    return false; // the system does not say; nothing of the game's stays open for a cue
+    return player->open;
 }
 
 quint64 CuePlayer::started() const
 {
     return player->started;
+}
+
+void CuePlayer::Player::run()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    const auto ready = [this] { return interrupted(); };
+    Clock::time_point closeat;
+    for (;;) {
+        // Asleep until a cue comes; while the device is open, only until it is
+        // due to close.
+        if (!output.isopen()) {
+            wake.wait(lock, ready);
+        } else if (!wake.wait_until(lock, closeat, ready)) {
+            lock.unlock();
+            // A device may lag behind the clock: it closes only once it has
+            // played all it was given, and the tail after that.
+            if (output.done()) {
+                output.close();
+                open = false;
+            } else {
+                closeat = Clock::now() + tail;
+            }
+            lock.lock();
+            continue;
+        }
+        if (quitting)
+            break;
+        const QByteArray cue = std::move(next);
+        next = QByteArray();
+        fresh = false;
+        lock.unlock();
+        output.stop(); // the cue sounding ends here
+        closeat = Clock::now() + tail;
+        if (!cue.isEmpty() && (output.isopen() || output.open())) {
+            if (output.write(cue)) {
+                ++started;
+                closeat += playtime(cue.size() / 2);
+            }
+        }
+        open = output.isopen();
+        lock.lock();
+    }
+    lock.unlock();
+    output.close();
+    open = false;
 }

@@ -12,6 +12,10 @@ class QApplication;
 // Starts the application object with the settings this desktop needs.
 std::unique_ptr<QApplication> startapplication(int& argc, char** argv);
 
+// Lets the window system's client library let go of what it kept for the
+// windows that have closed; called once a box or a modal window is answered.
+void settledisplay();
+
 // The folder Export and Import propose: a disk the player can carry away when
 // there is one, else a folder of the player's own.
 QString mediafolder();

@@ -114,6 +114,7 @@ Answer QtPlatform::msgbox(const QString& prompt, const QString& title, Buttons b
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int pressed = box.exec();
+    settledisplay();
     if (buttons == Buttons::ok)
         return Answer::ok;
     return pressed == QMessageBox::Yes ? Answer::yes : Answer::no;
@@ -183,6 +184,7 @@ bool QtPlatform::opendocument(const QString& path)
 void QtPlatform::showmodal(QDialog* window)
 {
     window->exec();
+    settledisplay();
 }
 
 void QtPlatform::setbusy(bool busy)

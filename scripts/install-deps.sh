@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libasound2-dev xdg-utils
           fonts-liberation2 xvfb xauth xdotool x11-utils xclip imagemagick desktop-file-utils appstream
-          weston xwayland libxdamage-dev clang-format dbus-daemon at-spi2-core python3-pyatspi
+          weston xwayland libx11-dev libxdamage-dev clang-format dbus-daemon at-spi2-core python3-pyatspi
           qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei)
 # The package recommends Qt's Wayland platform: the tests run with it installed,
 # as the game starts for the players who have it.

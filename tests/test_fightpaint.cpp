@@ -7,6 +7,7 @@
 #include "windows/fight/frmfight.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
+#include "windows/pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -91,6 +92,40 @@ protected:
         return false;
     }
 };
+
+// Gathers the parts of a widget its paints cover.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The message line of a window shown afresh with this text, drawn whole at the
+// screen's pixels.
+QImage lineshownafresh(const QString& text)
+{
+    frmfight w;
+    w.txt->setText(text);
+    if (!showstill(w))
+        return QImage();
+    return w.txt->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int area(const QRegion& region)
+{
+    int pixels = 0;
+    for (const QRect& part : region)
+        pixels += part.width() * part.height();
+    return pixels;
+}
 
 } // namespace
 
@@ -179,6 +214,59 @@ private slots:
             QVERIFY(showstill(w));
             QVERIFY2(now == fresh, qPrintable(text + QStringLiteral(" in ") + font.toString()));
         }
+    }
+
+    // The part of the line a text is known to ink, from its layout, holds every
+    // pixel the text changes on the bare backdrop: letters that reach past
+    // their advance or below the line, accents, and lettering that shrank.
+    void inkedpartholdstheletters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a blow") << QStringLiteral("Spud whacks Kiki for 12 point(s)!");
+        QTest::newRow("reaching letters") << QStringLiteral("jjj fff WAVy gyp, Ålf Ïj's \u201cf\u201d");
+        QTest::newRow("one long word") << QStringLiteral(
+            "Wjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjf");
+        QTest::newRow("shrunk") << QString(QStringLiteral("Kiki does 9 point(s) of damage! ").repeated(6));
+    }
+    void inkedpartholdstheletters()
+    {
+        QFETCH(QString, text);
+        const QImage bare = lineshownafresh(QString());
+        const QImage inked = lineshownafresh(text);
+        QVERIFY(!bare.isNull() && !inked.isNull());
+        QRect part;
+        {
+            frmfight w;
+            w.txt->setText(text);
+            part = w.txt->inkedpart();
+        }
+        const QRect changed = differingpart(inked, bare);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(part.contains(changed), qPrintable(QStringLiteral("ink at %1,%2 %3x%4 beyond %5,%6 %7x%8")
+                                                        .arg(changed.x())
+                                                        .arg(changed.y())
+                                                        .arg(changed.width())
+                                                        .arg(changed.height())
+                                                        .arg(part.x())
+                                                        .arg(part.y())
+                                                        .arg(part.width())
+                                                        .arg(part.height())));
+    }
+
+    // A new message repaints, and sends to the screen, only the rectangle that
+    // holds what the old and the new text ink, not the whole box.
+    void amessagerepaintsonlyitsink()
+    {
+        frmfight w;
+        QVERIFY(showstill(w));
+        w.txt->setText(QStringLiteral("Kiki misses."));
+        onscreen(&w);
+        const QRect was = w.txt->inkedpart();
+        PaintRecorder recorder(w.txt);
+        w.txt->setText(QStringLiteral("Spud misses."));
+        onscreen(&w);
+        QCOMPARE(recorder.painted, QRegion(was | w.txt->inkedpart()));
+        QVERIFY2(area(recorder.painted) * 2 < area(w.txt->rect()), qPrintable(QString::number(area(recorder.painted))));
     }
 
     void gaugesreadasprogressbars()

@@ -8,6 +8,13 @@
 // dropped. Every window shown again has new palettes with the same colours, so
 // every match would leave new keys behind. Drawn with one palette per set of
 // colours, the same keys come back and find the same pictures.
+//
+// Kept on purpose, though the desktop's style alone draws the same: with it and
+// the other memory changes of that step, the growth over matches 50-300 went
+// from 1.68 to 0.37 KB a match (bench/README.md, 8648f43 to 075aa98).
+// bench/run.sh's match session ("growth per match") measures it;
+// tests/test_steadystyle.cpp guards that a window shown again draws with the
+// palettes it drew with before.
 
 #include <QList>
 #include <QPalette>

@@ -20,15 +20,22 @@ FramePacer::FramePacer(QWidget* window)
     window->installEventFilter(this);
 }
 
-int FramePacer::frameinterval() const
+int FramePacer::frameinterval()
 {
-    const QScreen* screen = window->screen();
-    const qreal hz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
-    return int(1000 / hz);
+    if (interval == 0) {
+        const QScreen* screen = window->screen();
+        const qreal hz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
+        interval = int(1000 / hz);
+    }
+    return interval;
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 {
+    // The screen is asked for its refresh once, and again when the window
+    // has moved to another screen or is shown again.
+    if (watched == window && (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show))
+        interval = 0;
     // Qt asks a window to repaint what became dirty with one update request,
     // and asks again only once that has been painted: a request held back here
     // gathers every change until the next frame.

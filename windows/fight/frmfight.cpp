@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 // A transparent label in the game's silver lettering.
@@ -87,6 +89,18 @@ QString hptext(qint16 hp)
     return frmfight::tr("HP:   %1").arg(hp);
 }
 
+// A hit-point label keeps one box, wide enough for any hit points: a blow
+// changes its text and asks nothing of the window's layout.
+void fixhpbox(QLabel* label)
+{
+    QSize box;
+    for (const qint16 hp : {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()}) {
+        label->setText(hptext(hp));
+        box = box.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(box);
+}
+
 } // namespace
 
 frmfight::frmfight()
@@ -103,11 +117,13 @@ frmfight::frmfight()
     pic[0] = portrait(this, QStringLiteral("pic0"), 360);
     //: Shown only for a moment, until the fighter's hit points fill it in.
     Label1[0] = silverlabel(this, QStringLiteral("Label1_0"), tr("HP:"), labelfont, 120, 1200);
+    fixhpbox(Label1[0]);
     //: Shown only for a moment, until the fighter's name fills it in.
     Label1[4] = silverlabel(this, QStringLiteral("Label1_4"), tr("Name:"), labelfont, 120, 1440);
     bar1 = gauge(this, QStringLiteral("bar1"), 1680);
     pic[1] = portrait(this, QStringLiteral("pic1"), 2040);
     Label1[1] = silverlabel(this, QStringLiteral("Label1_1"), tr("HP:"), labelfont, 120, 2880);
+    fixhpbox(Label1[1]);
     Label1[5] = silverlabel(this, QStringLiteral("Label1_5"), tr("Name:"), labelfont, 120, 3120);
     bar2 = gauge(this, QStringLiteral("bar2"), 3360);
     //: The heading left of the fight's buttons (room: 64 pixels, in bold 8-point type).
@@ -200,8 +216,8 @@ void frmfight::load()
 
 void frmfight::showhp()
 {
-    settext(Label1[0], hptext(mods.ridezuz.hp));
-    settext(Label1[1], hptext(mods.opponent.hp));
+    Label1[0]->setText(hptext(mods.ridezuz.hp));
+    Label1[1]->setText(hptext(mods.opponent.hp));
 }
 
 void frmfight::tmr1_tick()
@@ -356,7 +372,7 @@ void frmfight::opponentblow()
         const QString blow = blowtext(true, opponent.name, chicken.name, mods.blowdamage);
         txt->setText(blow);
         playhit();
-        settext(Label1[0], hptext(chicken.hp));
+        Label1[0]->setText(hptext(chicken.hp));
         if (chicken.hp < 1) {
             decide(tmr4);
             // The line keeps the blow; the result is only spoken.

@@ -4,6 +4,7 @@
 // closes itself a second after one side is knocked out and hands over to the
 // win steps or to the death check.
 
+#include "windows/fight/messageline.h"
 #include "windows/heldwindow.h"
 
 class QLabel;
@@ -41,7 +42,7 @@ public:
     QPushButton* cmd[3];
     QPushButton* Command1;
     QPushButton* autotoggle; // the control "auto"
-    QLabel* txt;
+    MessageLine* txt;
     QPushButton* Command2;
     QTimer* tmr1;
     QTimer* tmr2;

@@ -1,11 +1,13 @@
 #include "windows/fight/messageline.h"
 
 #include "windows/look.h"
-#include "windows/pictures.h"
 
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +30,22 @@ qreal breaklines(QTextLayout& text, qreal width)
     return height;
 }
 
+// The part of the box the laid-out letters cover: each line's advance and
+// height, widened by what a letter may reach past its advance (the lettering's
+// bearings) and by a pixel of smoothing all round.
+QRect inkof(const QTextLayout& text, const QFont& font, const QPaintDevice* device)
+{
+    const QFontMetricsF metrics(font, device);
+    const qreal beyond = std::max({0.0, -metrics.minLeftBearing(), -metrics.minRightBearing()}) + 1;
+    QRectF inked;
+    for (int index = 0; index < text.lineCount(); ++index) {
+        const QTextLine line = text.lineAt(index);
+        if (line.textLength() > 0)
+            inked |= line.naturalTextRect().adjusted(-beyond, -1, beyond, 1);
+    }
+    return inked.toAlignedRect();
+}
+
 } // namespace
 
 MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colour)
@@ -44,20 +62,28 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     setPalette(colours);
 }
 
-void MessageLine::forgetchanged() const
+void MessageLine::setText(const QString& text)
 {
-    const Look now = look();
-    if (now == keptfor)
+    if (text == this->text())
         return;
-    fitted.clear();
-    pictures.clear();
-    bare = QPixmap();
-    keptfor = now;
+    const QRect was = inkedpart();
+    // The label itself would repaint its whole box for the new text.
+    setAttribute(Qt::WA_UpdatesDisabled);
+    QLabel::setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    const Fitted& now = shownlayout();
+    ++now.shown;
+    update(was | now.inked);
 }
 
 const MessageLine::Fitted& MessageLine::shownlayout() const
 {
-    forgetchanged();
+    if (size() != fittedsize || font() != fittedfont) {
+        fitted.clear();
+        pictures.clear();
+        fittedsize = size();
+        fittedfont = font();
+    }
     if (const Fitted* known = fitted.object(text()))
         return *known;
     auto* laying = new Fitted;
@@ -69,6 +95,7 @@ const MessageLine::Fitted& MessageLine::shownlayout() const
         shrinking.setPointSizeF(shrinking.pointSizeF() - 0.25);
     }
     laying->font = shrinking;
+    laying->inked = inkof(*laying->lines, shrinking, this) & rect();
     fitted.insert(text(), laying);
     return *laying;
 }
@@ -89,63 +116,68 @@ QStringList MessageLine::shownlines() const
     return shown;
 }
 
-MessageLine::Look MessageLine::look() const
+QRect MessageLine::inkedpart() const
 {
-    return {size(),
-            font(),
-            devicePixelRatioF(),
-            mapTo(window(), QPoint()),
-            window()->palette().brush(QPalette::Window).texture().cacheKey(),
-            window()->palette().color(QPalette::Window).rgba(),
-            palette().color(QPalette::WindowText).rgba()};
+    return shownlayout().inked;
 }
 
-void MessageLine::paintlook(QPainter& painter, const QRegion& region) const
+const QPixmap& MessageLine::barepicture(qreal ratio) const
 {
-    paintbackdrop(painter, this, region);
-    painter.setPen(palette().color(QPalette::WindowText));
-    shownlayout().lines->draw(&painter, QPointF(0, 0));
-}
-
-const MessageLine::Shown& MessageLine::shownpicture() const
-{
-    forgetchanged();
-    const qreal ratio = keptfor.ratio;
-    if (bare.isNull()) {
-        bare = QPixmap(size() * ratio);
-        bare.setDevicePixelRatio(ratio);
-        QPainter painter(&bare);
+    const QWidget* window = this->window();
+    const QBrush& backdrop = window->palette().brush(QPalette::Window);
+    const QPoint place = mapTo(window, QPoint());
+    const qint64 picture = backdrop.texture().cacheKey();
+    const QRgb ground = backdrop.color().rgba();
+    const QRgb colour = palette().color(QPalette::WindowText).rgba();
+    if (bare.picture.isNull() || bare.picture.size() != size() * ratio || bare.ratio != ratio || bare.place != place
+        || bare.backdrop != picture || bare.ground != ground || bare.colour != colour) {
+        bare = {QPixmap(size() * ratio), ratio, place, picture, ground, colour};
+        pictures.clear();
+        bare.picture.setDevicePixelRatio(ratio);
+        QPainter painter(&bare.picture);
         paintbackdrop(painter, this, rect());
     }
-    if (const Shown* known = pictures.object(text()))
-        return *known;
-    QPixmap whole(size() * ratio);
-    whole.setDevicePixelRatio(ratio);
-    QPainter painter(&whole);
-    paintlook(painter, rect());
+    return bare.picture;
+}
+
+const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
+{
+    if (const QPixmap* kept = pictures.object(text()))
+        return kept;
+    if (shown.shown < 2 || shown.inked.isEmpty())
+        return nullptr;
+    auto* drawn = new QPixmap(shown.inked.size() * ratio);
+    drawn->setDevicePixelRatio(ratio);
+    QPainter painter(drawn);
+    painter.translate(-shown.inked.topLeft());
+    painter.drawPixmap(0, 0, bare.picture);
+    painter.setPen(palette().color(QPalette::WindowText));
+    shown.lines->draw(&painter, QPointF(0, 0));
     painter.end();
-    auto* shown = new Shown;
-    const QRect inked = differingpart(whole.toImage(), bare.toImage());
-    if (!inked.isEmpty()) {
-        shown->at = inked.topLeft();
-        shown->part = whole.copy(QRect(inked.topLeft() * ratio, inked.size() * ratio));
-        shown->part.setDevicePixelRatio(ratio);
-    }
-    pictures.insert(text(), shown);
-    return *shown;
+    pictures.insert(text(), drawn);
+    return drawn;
 }
 
 void MessageLine::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // The screen's pixels to a unit, from what the painter paints on rather
+    // than from another query of the screen.
+    const QPaintDevice* screen = painter.paintEngine()->paintDevice();
+    const qreal ratio = screen ? screen->devicePixelRatioF() : devicePixelRatioF();
     // A picture drawn apart matches the screen pixel for pixel only where the
-    // screen has whole pixels to a unit; elsewhere the line paints directly.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio)) {
-        paintlook(painter, event->region());
-        return;
+    // screen has whole pixels to a unit; elsewhere the backdrop is painted
+    // directly.
+    const Fitted& shown = shownlayout();
+    if (ratio == std::floor(ratio)) {
+        painter.drawPixmap(0, 0, barepicture(ratio));
+        if (const QPixmap* kept = keptpicture(shown, ratio)) {
+            painter.drawPixmap(shown.inked.topLeft(), *kept);
+            return;
+        }
+    } else {
+        paintbackdrop(painter, this, event->region());
     }
-    const Shown& shown = shownpicture();
-    painter.drawPixmap(0, 0, bare);
-    painter.drawPixmap(shown.at, shown.part);
+    painter.setPen(palette().color(QPalette::WindowText));
+    shown.lines->draw(&painter, QPointF(0, 0));
 }

@@ -3,11 +3,30 @@
 // at blanks, and inside a word too long for a line (a long name); when the
 // lines are more than the box holds, the lettering shrinks until they fit. The
 // line paints its part of the window's backdrop beneath the text itself.
+//
+// Kept fast on purpose: at speed 100 with blows landing the fight shows about
+// 20 new texts a second, most of them never seen before (new damage, new hit
+// points). A new text costs one layout and one drawing of its letters: the part
+// of the box with ink is known from the layout, only the rectangle that holds
+// the old and the new text's ink is repainted and sent to the X server (one
+// rectangle, one request to the server), and beneath it the
+// backdrop is one copy from a picture of the bare backdrop. A text shown again
+// (misses, refusals) is kept drawn and costs two copies. Measured
+// (bench/run.sh, the rows "fight, every blow lands"): the line drew each new
+// text twice and compared two pictures of the whole box pixel by pixel (about
+// 360k instructions, 47 % of the fight) and sent the whole box at every
+// message; now a new text is about 200k (its layout 50k, its drawing 150k,
+// most of it Qt blending each letter's pixels). A trial build that drew no new text and no new hit points put the
+// landing fight at about 1.3 times its floor against 1.6 with them.
+// tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh),
+// the inked part (inkedpartholdstheletters) and the part repainted
+// (amessagerepaintsonlyitsink).
 
 #include <QCache>
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -20,59 +39,57 @@ class MessageLine : public QLabel {
 public:
     MessageLine(QWidget* parent, const QFont& font, const QColor& colour);
 
+    // Shows the text, repainting only the rectangle that holds what it and the
+    // text before ink.
+    void setText(const QString& text);
+
     // The lettering the text is drawn in, and its lines as drawn.
     QFont shownfont() const;
     QStringList shownlines() const;
+    // The part of the box where the text shown has ink.
+    QRect inkedpart() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A text laid out in lines, in the lettering that fits the box.
+    // A text laid out in lines, in the lettering that fits the box, and the
+    // part of the box its letters cover.
     struct Fitted {
         std::unique_ptr<QTextLayout> lines;
         QFont font;
+        QRect inked;
+        mutable int shown = 0; // how often it has been set
     };
     const Fitted& shownlayout() const;
 
-    // A fight says the same few things over and over (each side's blows, its
-    // misses and refusals): the line keeps the texts it laid out last, and the
-    // pictures it drew of its last few, for as long as what they were made for
-    // stays the same.
+    // A fight says the same few things over and over (each side's misses and
+    // refusals): the line keeps the texts it laid out last for as long as the
+    // box and the lettering stay the same.
     static constexpr int keptlayouts = 32;
     mutable QCache<QString, Fitted> fitted;
+    mutable QSize fittedsize;
+    mutable QFont fittedfont;
 
-    // The backdrop and the text over it, as painted on the screen.
-    void paintlook(QPainter& painter, const QRegion& region) const;
-    // The same, drawn once for the text at the screen's pixels and kept as the
-    // part where the text has ink, over a picture of the bare backdrop: a
-    // fight's next repaint of the line is two copies.
-    struct Shown {
-        QPixmap part;
-        QPoint at;
-    };
-    const Shown& shownpicture() const;
-    static constexpr int keptpictures = 8;
-    mutable QCache<QString, Shown> pictures;
-    mutable QPixmap bare; // the backdrop alone, drawn when first needed
-
-    // What the kept layouts and pictures were made for, besides their texts.
-    struct Look {
-        QSize size;
-        QFont font;
+    // The backdrop alone at the screen's pixels, drawn when first needed and
+    // again when the screen, the place, the window's backdrop or the
+    // lettering's colour has changed.
+    struct Bare {
+        QPixmap picture;
         qreal ratio = 0;
         QPoint place;        // in the window, whose backdrop lies beneath
         qint64 backdrop = 0; // the window's picture
         QRgb ground = 0;     // its colour, where it has no picture
-        QRgb colour = 0;
-        bool operator==(const Look& other) const
-        {
-            return size == other.size && font == other.font && ratio == other.ratio && place == other.place
-                   && backdrop == other.backdrop && ground == other.ground && colour == other.colour;
-        }
+        QRgb colour = 0;     // the lettering's, for the kept pictures
     };
-    Look look() const;
-    mutable Look keptfor;
-    // Lets go of every layout and picture kept when the look has changed.
-    void forgetchanged() const;
+    mutable Bare bare;
+    const QPixmap& barepicture(qreal ratio) const;
+
+    // A text shown again (a side's misses, its refusals) is kept drawn, its
+    // inked part over the bare backdrop, for its next repaints to be one copy
+    // more: the line's last few such texts, for as long as the bare backdrop
+    // stays the same.
+    static constexpr int keptpictures = 8;
+    mutable QCache<QString, QPixmap> pictures;
+    const QPixmap* keptpicture(const Fitted& shown, qreal ratio) const;
 };

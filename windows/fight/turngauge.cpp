@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -71,15 +72,17 @@ void TurnGauge::setValue(int value)
     current = value;
     // A screen reader reads the value when asked but is not told of every
     // step: the fight's own news says whose turn it is.
-    if (looksratio == devicePixelRatioF())
+    // Once the pictures are drawn the step repaints what differs; a move to a
+    // screen of other pixels repaints the whole window, and the pictures with it.
+    if (looksratio != 0)
         update(changes[was - minimum][value - minimum]);
     else
         update();
 }
 
-void TurnGauge::drawlooks()
+void TurnGauge::drawlooks(qreal ratio)
 {
-    looksratio = devicePixelRatioF();
+    looksratio = ratio;
     QProgressBar bar;
     stylebar(bar);
     bar.resize(size());
@@ -102,8 +105,11 @@ void TurnGauge::drawlooks()
 
 void TurnGauge::paintEvent(QPaintEvent*)
 {
-    if (devicePixelRatioF() != looksratio)
-        drawlooks();
     QPainter painter(this);
+    // The screen's pixels to a unit, from what the painter paints on.
+    const QPaintDevice* screen = painter.paintEngine()->paintDevice();
+    const qreal ratio = screen ? screen->devicePixelRatioF() : devicePixelRatioF();
+    if (ratio != looksratio)
+        drawlooks(ratio);
     painter.drawPixmap(0, 0, looks[current - minimum]);
 }

@@ -37,6 +37,7 @@ frmquennick::frmquennick()
     pic->setObjectName(QStringLiteral("pic"));
     pic->setGeometry(0, 0, px(5970), px(1170));
     pic->setPixmap(loadpicture(QStringLiteral("splash")));
+    keepasshown(pic);
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -1,0 +1,86 @@
+// Cues as a fight at speed 100 plays them, on every system the game runs on
+// (under Wine for the Windows build): a burst of cues handed over from the
+// game's thread never holds it up, so a gauge's 10 ms clock keeps ticking, and
+// once the last cue and its tail have played out no output is left open.
+
+#include "harness.h"
+
+#include "platform/cueplayer.h"
+#include "platform/waveloader.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+// A tone of this length, as the wave loader gives a cue.
+QByteArray tone(int ms)
+{
+    QByteArray samples(cuerate * ms / 1000 * 2, Qt::Uninitialized);
+    auto* sample = reinterpret_cast<qint16*>(samples.data());
+    for (int index = 0; index < samples.size() / 2; ++index)
+        sample[index] = qint16(8000 * qSin(index * 2 * M_PI * 440 / cuerate));
+    return samples;
+}
+
+} // namespace
+
+class CueBurstTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void burstofcues()
+    {
+        CuePlayer player;
+        const QByteArray cue = tone(300);
+        QElapsedTimer clock;
+        clock.start();
+        // The gauge's clock, and a cue every 50 ms (both sides' blows at speed 100).
+        QTimer gauge;
+        gauge.setTimerType(Qt::PreciseTimer);
+        gauge.setInterval(10);
+        qint64 lastick = 0;
+        qint64 longestgap = 0;
+        int ticks = 0;
+        connect(&gauge, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            if (ticks++ > 0)
+                longestgap = std::max(longestgap, now - lastick);
+            lastick = now;
+        });
+        QTimer blows;
+        blows.setInterval(50);
+        qint64 longestcall = 0;
+        connect(&blows, &QTimer::timeout, [&] {
+            QElapsedTimer call;
+            call.start();
+            player.play(cue);
+            longestcall = std::max(longestcall, call.nsecsElapsed());
+        });
+        gauge.start();
+        blows.start();
+        QTest::qWait(2000);
+        blows.stop();
+        gauge.stop();
+        // Handing a cue over takes no time worth a tick: the sound system is
+        // never waited on from the game's thread.
+        QVERIFY2(longestcall < 2000000, qPrintable(QStringLiteral("a play call took %1 us").arg(longestcall / 1000)));
+        // The clock ticked on: no tick came much later than the one before
+        // (on a shared machine a tick can be a few ms late; a device opened or
+        // closed on the game's thread holds it up for tens).
+        QVERIFY2(longestgap < 40,
+                 qPrintable(QStringLiteral("a gauge tick came %1 ms after the one before").arg(longestgap)));
+        QVERIFY2(ticks > 100, qPrintable(QString::number(ticks)));
+        // The last cue plays out, then its tail, then the output closes.
+        QTRY_VERIFY_WITH_TIMEOUT(!player.sounding(), 2000);
+        if (player.started() == 0)
+            qWarning("no output took the cues: the run had no audio device");
+    }
+};
+
+ZEMBROLT_TEST_MAIN(CueBurstTest)
+#include "test_cueburst.moc"
