@@ -384,6 +384,8 @@ int main(int argc, char* argv[])
     setplatform(&qt);
     BoxAnswerer answerer;
     app->installEventFilter(&answerer);
+    // As the game does once its splash is drawn: every window has the icon.
+    QApplication::setWindowIcon(windowicon());
     qt.preloadsounds(cuefiles());
 
     if (mode == "pace")
