@@ -6,15 +6,13 @@
 
 #include "platform/cueplayer.h"
 
+#include "platform/cuehandover.h"
+
 #include <alsa/asoundlib.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <fcntl.h>
-#include <mutex>
 #include <pthread.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -147,7 +145,7 @@ private:
 
 } // namespace
 
-struct CuePlayer::Player {
+struct CuePlayer::Player : CueHandover {
     explicit Player(QByteArray outputname)
         : output(std::move(outputname))
     {
@@ -157,17 +155,8 @@ struct CuePlayer::Player {
     // Sounds the cue until its end, a newer cue or the end of the player; the
     // time its last samples reach the speakers.
     Clock::time_point sound(const QByteArray& cue);
-    bool interrupted() const { return fresh || quitting; }
 
     Output output; // only the player's thread touches it
-    std::mutex mutex;
-    std::condition_variable wake;
-    QByteArray next; // the cue handed over, while fresh
-    bool fresh = false;
-    bool quitting = false;
-    std::atomic<bool> open{false};
-    std::atomic<quint64> started{0};
-    std::thread thread;
 };
 
 CuePlayer::CuePlayer()
@@ -179,22 +168,12 @@ CuePlayer::CuePlayer()
 
 CuePlayer::~CuePlayer()
 {
-    {
-        std::lock_guard<std::mutex> lock(player->mutex);
-        player->quitting = true;
-    }
-    player->wake.notify_one();
-    player->thread.join();
+    player->quit();
 }
 
 void CuePlayer::play(const QByteArray& samples)
 {
-    {
-        std::lock_guard<std::mutex> lock(player->mutex);
-        player->next = samples;
-        player->fresh = true;
-    }
-    player->wake.notify_one();
+    player->give(samples);
 }
 
 bool CuePlayer::sounding() const
@@ -228,9 +207,7 @@ void CuePlayer::Player::run()
         }
         if (quitting)
             break;
-        const QByteArray cue = std::move(next);
-        next = QByteArray();
-        fresh = false;
+        const QByteArray cue = take();
         lock.unlock();
         output.stop(); // the cue sounding ends here
         if (!cue.isEmpty() && (output.isopen() || output.open())) {

@@ -15,13 +15,10 @@
 
 #include "platform/cueplayer.h"
 
+#include "platform/cuehandover.h"
 #include "platform/waveloader.h"
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include <windows.h>
 
@@ -109,19 +106,10 @@ private:
 
 } // namespace
 
-struct CuePlayer::Player {
+struct CuePlayer::Player : CueHandover {
     void run();
-    bool interrupted() const { return fresh || quitting; }
 
     Output output; // only the player's thread touches it
-    std::mutex mutex;
-    std::condition_variable wake;
-    QByteArray next; // the cue handed over, while fresh
-    bool fresh = false;
-    bool quitting = false;
-    std::atomic<bool> open{false};
-    std::atomic<quint64> started{0};
-    std::thread thread;
 };
 
 CuePlayer::CuePlayer()
@@ -132,22 +120,12 @@ CuePlayer::CuePlayer()
 
 CuePlayer::~CuePlayer()
 {
-    {
-        std::lock_guard<std::mutex> lock(player->mutex);
-        player->quitting = true;
-    }
-    player->wake.notify_one();
-    player->thread.join();
+    player->quit();
 }
 
 void CuePlayer::play(const QByteArray& samples)
 {
-    {
-        std::lock_guard<std::mutex> lock(player->mutex);
-        player->next = samples;
-        player->fresh = true;
-    }
-    player->wake.notify_one();
+    player->give(samples);
 }
 
 bool CuePlayer::sounding() const
@@ -185,9 +163,7 @@ void CuePlayer::Player::run()
         }
         if (quitting)
             break;
-        const QByteArray cue = std::move(next);
-        next = QByteArray();
-        fresh = false;
+        const QByteArray cue = take();
         lock.unlock();
         output.stop(); // the cue sounding ends here
         closeat = Clock::now() + tail;
