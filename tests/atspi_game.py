@@ -258,13 +258,10 @@ for _ in range(100):
     pump(0.1)
 else:
     fail('the turn was not spoken: %s' % notices())
+# Auto pressed on the chicken's turn leaves Kick to the player this once and
+# plays every later turn (pressed after Kick, it could find the bout over).
+presses_at_once(autotoggle, 'Auto')
 presses_at_once(kick, 'Kick')
-pump(0.3)
-# A kick can end a practice bout at once; then Auto is greyed with the rest
-# and there is nothing left for it to say.
-auto_pressed = enabled(autotoggle)
-if auto_pressed:
-    presses_at_once(autotoggle, 'Auto')
 check_notices_outside_dialogs(fight)
 stop = find(fight, 'push button', 'Stop', 2) or fail('no Stop')
 for _ in range(300):
@@ -295,7 +292,7 @@ for line in lines:
     if not any(n.startswith(line) or n.endswith(line) for n in said):
         fail("the message '%s' was not spoken: %s" % (line, said))
 check_each_message_spoken_once(lines, spoken(events))
-if auto_pressed and not any(n in ('Auto on.', 'Auto off.') for n in said):
+if not any(n in ('Auto on.', 'Auto off.') for n in said):
     fail('Auto did not say its new state: %s' % said)
 hp = re.compile(r'Pip HP -?\d+, \w+ HP -?\d+\.')
 for blow in blows:

@@ -66,14 +66,18 @@ press(find(game, 'menu item', 'Probekampf') or fail('no Probekampf'))
 key('Bist du sicher?', 'Return')
 fight = find(game, 'dialog', 'KAMPF!', 10) or fail('no German fight window')
 kick = find(fight, 'push button', 'Tritt', 2) or fail('no Tritt')
+# Found before the turn: walking the window takes a while on a busy machine.
+auto = find(fight, 'check box', 'Auto', 2) or fail('no Auto')
 for _ in range(100):
     if any(n.startswith('Du bist dran: ') for n in notices()):
         break
     pump(0.1)
 else:
     fail('the turn was not spoken in German: %s' % notices())
+# Auto pressed on the chicken's turn leaves Kick to the player this once and
+# plays every later turn (pressed after Kick, it could find the bout over).
+press(auto)
 press(kick)
-press(find(fight, 'check box', 'Auto', 2) or fail('no Auto'))
 for _ in range(300):
     if shown('Du gewinnst!') or shown('Armes Huhn Pip'):
         break
