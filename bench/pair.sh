@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Two builds of the bench side by side with the fight's floor, in the same
+# minute: each program on a virtual screen of its own, as bench/run.sh runs
+# them, round after round. Prints each build's CPU and its ratio to the floor
+# of the same round (min, median, max), for the client and with its X server.
+# For a change measured against the build before it; it measures and never fails.
+#   bench/pair.sh <build before> <build after> [rounds] [seconds] [mode]
+#   mode: landing (default) or fight; QT_SCALE_FACTOR and BUSY_CORE=n (all
+#   three programs pinned to that core, which a busy loop shares) carry through.
+set -euo pipefail
+[ $# -ge 2 ] || { echo "usage: bench/pair.sh <build before> <build after> [rounds] [seconds] [mode]" >&2; exit 2; }
+before=$(cd "$1" && pwd)
+after=$(cd "$2" && pwd)
+rounds=${3:-5}
+ms=$(( ${4:-10} * 1000 ))
+mode=${5:-landing}
+cd "$(dirname "$0")/.."
+set --
+. tests/xvfb.sh
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+onscreen() {
+  (
+    start_session
+    trap end_session EXIT
+    BENCH_XSERVER_PID=$XVFB_PID QT_XCB_NO_MITSHM=1 "$@"
+  )
+}
+
+pin=()
+hog=
+if [ -n "${BUSY_CORE:-}" ]; then
+  pin=(taskset -c "$BUSY_CORE")
+  taskset -c "$BUSY_CORE" sh -c 'while :; do :; done' &
+  hog=$!
+  trap 'kill $hog 2>/dev/null; rm -rf "$results"' EXIT
+fi
+
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds" >&2
+  onscreen "${pin[@]}" "$before/zembrolt_bench" "$mode" "$ms" >> "$results/before" &
+  onscreen "${pin[@]}" "$after/zembrolt_bench" "$mode" "$ms" >> "$results/after" &
+  onscreen "${pin[@]}" "$after/floor_bars" "$ms" >> "$results/floor" &
+  wait
+done
+
+for key in "fight cpu" "fight cpu with x"; do
+  for side in before after; do
+    awk -F'\t' -v key="$key" -v side="$side" '
+      function sorted(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t } }
+      FNR == 1 { file++ }
+      $1 == key { if (file == 1) g[++n] = $2; else f[++m] = $2 }
+      END {
+        for (i = 1; i <= n && i <= m; i++) { r[i] = g[i] / f[i]; v[i] = g[i] }
+        n = n < m ? n : m; sorted(r, n); sorted(v, n)
+        printf "%s, %s\t%.2f s/min\tratio %.2f (%.2f-%.2f)\n", key, side, v[int((n + 1) / 2)], r[int((n + 1) / 2)], r[1], r[n]
+      }' "$results/$side" "$results/floor"
+  done
+done
