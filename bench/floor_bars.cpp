@@ -2,7 +2,10 @@
 // from 1 to 10 over and over, and a window paints the two bars itself, at most
 // once per screen refresh.
 // This is what any program must pay to show the fight at speed 100.
-//   floor_bars <ms>
+// With "messages", each side's full gauge is a blow as well, as in a fight in
+// which every blow lands: a new text in a 121x49 box and new hit points, drawn
+// with Qt's plain drawText, which is what any Qt program pays to show them.
+//   floor_bars <ms> [messages]
 
 #include "bench/measure.h"
 
@@ -15,13 +18,17 @@ namespace {
 
 class Bars : public QWidget {
 public:
-    Bars()
+    explicit Bars(bool messages)
+        : messages(messages)
     {
         setFixedSize(255, 238);
         setAttribute(Qt::WA_OpaquePaintEvent);
         frame.setSingleShot(true);
         frame.setTimerType(Qt::PreciseTimer);
-        connect(&frame, &QTimer::timeout, this, [this] { update(bars); });
+        connect(&frame, &QTimer::timeout, this, [this] {
+            update(bars + blown);
+            blown = QRegion();
+        });
         for (int side = 0; side < 2; ++side) {
             ticks[side].setTimerType(Qt::PreciseTimer);
             ticks[side].setInterval(10);
@@ -45,14 +52,32 @@ protected:
             painter.fillRect(bar.x() + 1, bar.y() + 1, (bar.width() - 2) * (values[side] - 1) / 9, bar.height() - 2,
                              QColor(255, 128, 0));
         }
+        if (!messages)
+            return;
+        painter.setPen(QColor(192, 192, 192));
+        painter.setFont(textfont);
+        painter.drawText(textbox, Qt::TextWordWrap, text);
+        painter.setFont(hpfont);
+        for (int side = 0; side < 2; ++side)
+            painter.drawText(hpbox(side), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("HP: %1").arg(hp[side]));
     }
 
 private:
     static QRect barrect(int side) { return QRect(8, side ? 224 : 112, 97, 9); }
+    static QRect hpbox(int side) { return QRect(8, side ? 192 : 80, 80, 16); }
 
     void step(int side)
     {
         values[side] = values[side] == 10 ? 1 : values[side] + 1;
+        if (messages && values[side] == 10) {
+            hp[1 - side] -= 20;
+            text = QStringLiteral("Floor %1 kicks Floor %2 for 20 damage, leaving it %3!")
+                       .arg(side + 1)
+                       .arg(2 - side)
+                       .arg(hp[1 - side]);
+            blown += textbox;
+            blown += hpbox(1 - side);
+        }
         if (!frame.isActive())
             frame.start(1000 / 60);
     }
@@ -61,6 +86,22 @@ private:
     QTimer frame;
     int values[2] = {1, 1};
     QRegion bars = QRegion(barrect(0)) + barrect(1);
+    QRegion blown; // what the blows since the last frame changed
+
+    const bool messages;
+    const QRect textbox = QRect(120, 144, 121, 49);
+    const QFont textfont = font(false);
+    const QFont hpfont = font(true);
+    QString text;
+    int hp[2] = {30000, 30000};
+
+    static QFont font(bool bold)
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(9.75);
+        font.setBold(bold);
+        return font;
+    }
 };
 
 } // namespace
@@ -68,7 +109,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Bars window;
+    Bars window(argc > 2 && qstrcmp(argv[2], "messages") == 0);
     window.show();
     bench::runfor(300);
     bench::measureloop("fight", argc > 1 ? std::atoi(argv[1]) : 30000);

@@ -6,7 +6,8 @@
 # For a change measured against the build before it; it measures and never fails.
 #   bench/pair.sh <build before> <build after> [rounds] [seconds] [mode]
 #   mode: landing (default) or fight; QT_SCALE_FACTOR and BUSY_CORE=n (all
-#   three programs pinned to that core, which a busy loop shares) carry through.
+#   three programs pinned to that core, which a busy loop shares) carry through;
+#   FLOOR=messages runs the floor that draws each blow's text and hit points too.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: bench/pair.sh <build before> <build after> [rounds] [seconds] [mode]" >&2; exit 2; }
 before=$(cd "$1" && pwd)
@@ -41,7 +42,7 @@ for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
   onscreen "${pin[@]}" "$before/zembrolt_bench" "$mode" "$ms" >> "$results/before" &
   onscreen "${pin[@]}" "$after/zembrolt_bench" "$mode" "$ms" >> "$results/after" &
-  onscreen "${pin[@]}" "$after/floor_bars" "$ms" >> "$results/floor" &
+  onscreen "${pin[@]}" "$after/floor_bars" "$ms" ${FLOOR:+"$FLOOR"} >> "$results/floor" &
   wait
 done
 

@@ -4,7 +4,9 @@
 # game and its floor run side by side, each on a virtual screen of its own, and
 # the table gives each round's ratio game / floor as min, median and max.
 # Two fights are measured, one in which no blow lands and one in which every
-# blow lands (a new message and new hit points at each), at 1x, at 2x
+# blow lands (a new message and new hit points at each; it is measured against
+# the bars alone and against the bars with each blow's text and hit points
+# drawn the plain way), at 1x, at 2x
 # (QT_SCALE_FACTOR=2) and on one busy core (both programs pinned to the same
 # core, which a busy loop shares), by the client's CPU and by the client's and
 # its X server's together; the first frame with no session bus and with one.
@@ -98,6 +100,9 @@ for round in $(seq "$rounds"); do
   side_by_side landing "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
   QT_SCALE_FACTOR=2 side_by_side landing2x "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
   busy=1 side_by_side landingbusy "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms"
+  side_by_side landingtext "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms" messages
+  QT_SCALE_FACTOR=2 side_by_side landingtext2x "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms" messages
+  busy=1 side_by_side landingtextbusy "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms" messages
   if [ -n "$windows" ]; then
     side_by_side wine bash "$windows/wine.sh" "$windows/zembrolt_bench.exe" landing "$ms" -- \
       bash "$windows/wine.sh" "$windows/floor_bars.exe" "$ms"
@@ -138,6 +143,13 @@ for fight in fight landing; do
     row "fight, $what, ${label}CPU with X server s/min" "$fight$suffix" "fight cpu with x"
     row "fight, $what, ${label}wake-ups/s" "$fight$suffix" "fight wakeups"
   done
+done
+# The landing fight once more, against the floor that also draws each blow's
+# text and hit points the plain way.
+for at in "::" "2x:at 2x :" "busy:on a busy core :"; do
+  IFS=: read -r suffix label _ <<< "$at"
+  row "fight, every blow lands, ${label}CPU s/min, against a floor that draws the blows' texts" "landingtext$suffix" "fight cpu"
+  row "fight, every blow lands, ${label}CPU with X server s/min, against a floor that draws the blows' texts" "landingtext$suffix" "fight cpu with x"
 done
 [ -n "$windows" ] && row "Windows fight under Wine, every blow lands, CPU s/min" wine "fight cpu"
 row "idle CPU s/min" idle "idle cpu"
