@@ -41,9 +41,11 @@ fi
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
   onscreen "${pin[@]}" "$before/zembrolt_bench" "$mode" "$ms" >> "$results/before" &
+  first=$!
   onscreen "${pin[@]}" "$after/zembrolt_bench" "$mode" "$ms" >> "$results/after" &
+  second=$!
   onscreen "${pin[@]}" "$after/floor_bars" "$ms" ${FLOOR:+"$FLOOR"} >> "$results/floor" &
-  wait
+  wait "$first" "$second" $!
 done
 
 for key in "fight cpu" "fight cpu with x"; do
