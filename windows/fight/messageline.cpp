@@ -52,7 +52,7 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     : QLabel(parent)
 {
     fitted.setMaxCost(keptlayouts);
-    pictures.setMaxCost(keptpictures);
+    pictures.setMaxCost(keptpixels);
     // Every pixel of the box is the line's own.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
@@ -71,9 +71,7 @@ void MessageLine::setText(const QString& text)
     setAttribute(Qt::WA_UpdatesDisabled);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    const Fitted& now = shownlayout();
-    ++now.shown;
-    update(was | now.inked);
+    update(was | inkedpart());
 }
 
 const MessageLine::Fitted& MessageLine::shownlayout() const
@@ -144,7 +142,7 @@ const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
 {
     if (const QPixmap* kept = pictures.object(text()))
         return kept;
-    if (shown.shown < 2 || shown.inked.isEmpty())
+    if (shown.inked.isEmpty())
         return nullptr;
     auto* drawn = new QPixmap(shown.inked.size() * ratio);
     drawn->setDevicePixelRatio(ratio);
@@ -154,7 +152,7 @@ const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
     painter.setPen(palette().color(QPalette::WindowText));
     shown.lines->draw(&painter, QPointF(0, 0));
     painter.end();
-    pictures.insert(text(), drawn);
+    pictures.insert(text(), drawn, drawn->width() * drawn->height());
     return drawn;
 }
 

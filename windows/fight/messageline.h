@@ -59,14 +59,14 @@ private:
         std::unique_ptr<QTextLayout> lines;
         QFont font;
         QRect inked;
-        mutable int shown = 0; // how often it has been set
     };
     const Fitted& shownlayout() const;
 
     // A fight says the same few things over and over (each side's misses and
-    // refusals): the line keeps the texts it laid out last for as long as the
-    // box and the lettering stay the same.
-    static constexpr int keptlayouts = 32;
+    // refusals, its blows with the few damages a roll gives): the line keeps
+    // the texts it laid out last for as long as the box and the lettering stay
+    // the same.
+    static constexpr int keptlayouts = 160;
     mutable QCache<QString, Fitted> fitted;
     mutable QSize fittedsize;
     mutable QFont fittedfont;
@@ -85,11 +85,11 @@ private:
     mutable Bare bare;
     const QPixmap& barepicture(qreal ratio) const;
 
-    // A text shown again (a side's misses, its refusals) is kept drawn, its
-    // inked part over the bare backdrop, for its next repaints to be one copy
-    // more: the line's last few such texts, for as long as the bare backdrop
-    // stays the same.
-    static constexpr int keptpictures = 8;
+    // Each text is drawn once, its inked part over the bare backdrop, and
+    // kept: shown again it costs one copy more. The last texts shown, up to a
+    // bound on their pixels (at 1x about a hundred texts of a blow's size),
+    // for as long as the bare backdrop stays the same.
+    static constexpr int keptpixels = 600'000;
     mutable QCache<QString, QPixmap> pictures;
     const QPixmap* keptpicture(const Fitted& shown, qreal ratio) const;
 };
