@@ -16,8 +16,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -213,6 +215,49 @@ private slots:
             }
             QVERIFY(showstill(w));
             QVERIFY2(now == fresh, qPrintable(text + QStringLiteral(" in ") + font.toString()));
+        }
+    }
+
+    // Each text looks as its letters drawn straight onto the bare backdrop
+    // look, in the lettering and lines the line chose: when it is first shown
+    // (drawn once and kept), shown again from what was kept, and shown again
+    // after so many other texts that what was kept for it has gone.
+    void everytextlooksasdrawnstraight()
+    {
+        const QStringList texts = {QStringLiteral("Spud whacks Kiki for 12 point(s)!"),
+                                   QStringLiteral("jjj fff WAVy gyp, \u00c5lf \u00cfj's \u201cf\u201d"),
+                                   QString(QStringLiteral("Kiki does 9 point(s) of damage! ").repeated(6)),
+                                   QStringLiteral("Kiki misses.")};
+        const QImage bare = lineshownafresh(QString());
+        QVERIFY(!bare.isNull());
+        frmfight w;
+        QVERIFY(showstill(w));
+        QStringList shown = texts + texts;
+        for (int damage = 1; damage <= 200; ++damage)
+            shown << QStringLiteral("Spud does %1 point(s) of damage!").arg(damage);
+        shown += texts;
+        for (const QString& text : shown) {
+            w.txt->setText(text);
+            QImage straight = bare;
+            {
+                QTextLayout lines(text, w.txt->shownfont(), w.txt);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                lines.setTextOption(option);
+                qreal height = 0;
+                lines.beginLayout();
+                for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+                    line.setLineWidth(w.txt->width());
+                    line.setPosition(QPointF(0, height));
+                    height += line.height();
+                }
+                lines.endLayout();
+                QPainter painter(&straight);
+                painter.setPen(silver);
+                lines.draw(&painter, QPointF(0, 0));
+            }
+            const QImage now = w.txt->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(now == straight, qPrintable(text));
         }
     }
 

@@ -5,22 +5,26 @@
 // line paints its part of the window's backdrop beneath the text itself.
 //
 // Kept fast on purpose: at speed 100 with blows landing the fight shows about
-// 20 new texts a second, most of them never seen before (new damage, new hit
-// points). A new text costs one layout and one drawing of its letters: the part
+// 20 new texts a second. A text costs one layout and one drawing of its
+// letters, onto a picture of its inked part over the bare backdrop: the part
 // of the box with ink is known from the layout, only the rectangle that holds
 // the old and the new text's ink is repainted and sent to the X server (one
-// rectangle, one request to the server), and beneath it the
-// backdrop is one copy from a picture of the bare backdrop. A text shown again
-// (misses, refusals) is kept drawn and costs two copies. Measured
-// (bench/run.sh, the rows "fight, every blow lands"): the line drew each new
-// text twice and compared two pictures of the whole box pixel by pixel (about
-// 360k instructions, 47 % of the fight) and sent the whole box at every
-// message; now a new text is about 200k (its layout 50k, its drawing 150k,
-// most of it Qt blending each letter's pixels). A trial build that drew no new text and no new hit points put the
-// landing fight at about 1.3 times its floor against 1.6 with them.
-// tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh),
-// the inked part (inkedpartholdstheletters) and the part repainted
-// (amessagerepaintsonlyitsink).
+// rectangle, one request to the server), and beneath it the backdrop is one
+// copy from a picture of the bare backdrop. A fight's texts come back often
+// (misses, refusals, and blows with the few damages a roll gives): the line
+// keeps the last 160 texts laid out and the last texts drawn (up to a bound on
+// their pixels), and a text shown again costs two copies. Measured with
+// callgrind (zembrolt_bench landing): a new text is about 200k instructions
+// (its layout 50k, its drawing 150k, most of it Qt blending each letter's
+// pixels) against 10k for one kept; keeping every text from its first showing
+// and more of them took the landing fight from 53.2M to 48.4M instructions in
+// 5 s (the line drew each new text twice and compared two pictures of the
+// whole box before the step ahead of that, about 360k a text). A trial build
+// that drew no new text and no new hit points put the landing fight at about
+// 1.3 times its floor against 1.6 with them.
+// tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh,
+// everytextlooksasdrawnstraight), the inked part (inkedpartholdstheletters)
+// and the part repainted (amessagerepaintsonlyitsink).
 
 #include <QCache>
 #include <QLabel>
