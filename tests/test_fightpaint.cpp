@@ -187,6 +187,43 @@ private slots:
         }
     }
 
+    // Each change of the hit points leaves the window as it looked with
+    // see-through labels of the same text in their place, pixel for pixel
+    // (at the scale this runs at): the labels paint the backdrop beneath
+    // their text themselves.
+    void hitpointslookasbefore()
+    {
+        frmfight w;
+        QVERIFY(showstill(w));
+        const QList<QLabel*> shown = {w.Label1[0], w.Label1[1]};
+        QList<QLabel*> formers;
+        for (QLabel* label : shown) {
+            QLabel* former = textlabel(&w, QString(), QString(), label->font(), silver);
+            former->setGeometry(label->geometry());
+            former->hide();
+            formers << former;
+        }
+        const QList<std::pair<qint16, qint16>> values = {{80, 95}, {73, 95}, {73, 88}, {9, 88}, {-4, 1}, {0, -32768}};
+        for (const auto& [chicken, opponent] : values) {
+            mods.ridezuz.hp = chicken;
+            mods.opponent.hp = opponent;
+            w.newturn();
+            w.tmr1->stop();
+            const QImage now = onscreen(&w);
+            for (int side = 0; side < 2; ++side) {
+                formers[side]->setText(shown[side]->text());
+                formers[side]->show();
+                shown[side]->hide();
+            }
+            const QImage before = onscreen(&w);
+            for (int side = 0; side < 2; ++side) {
+                formers[side]->hide();
+                shown[side]->show();
+            }
+            QVERIFY2(now == before, qPrintable(shown[0]->text() + QLatin1Char(' ') + shown[1]->text()));
+        }
+    }
+
     // After any run of messages (one shown again, the lettering changed in
     // between) the line shows exactly what a window drawn afresh shows for the
     // same text.

@@ -121,21 +121,14 @@ QRect MessageLine::inkedpart() const
 
 const QPixmap& MessageLine::barepicture(qreal ratio) const
 {
-    const QWidget* window = this->window();
-    const QBrush& backdrop = window->palette().brush(QPalette::Window);
-    const QPoint place = mapTo(window, QPoint());
-    const qint64 picture = backdrop.texture().cacheKey();
-    const QRgb ground = backdrop.color().rgba();
+    bool redrawn = false;
+    const QPixmap& picture = bare.picture(this, ratio, &redrawn);
     const QRgb colour = palette().color(QPalette::WindowText).rgba();
-    if (bare.picture.isNull() || bare.picture.size() != size() * ratio || bare.ratio != ratio || bare.place != place
-        || bare.backdrop != picture || bare.ground != ground || bare.colour != colour) {
-        bare = {QPixmap(size() * ratio), ratio, place, picture, ground, colour};
+    if (redrawn || colour != keptcolour) {
         pictures.clear();
-        bare.picture.setDevicePixelRatio(ratio);
-        QPainter painter(&bare.picture);
-        paintbackdrop(painter, this, rect());
+        keptcolour = colour;
     }
-    return bare.picture;
+    return picture;
 }
 
 const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
@@ -148,7 +141,7 @@ const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
     drawn->setDevicePixelRatio(ratio);
     QPainter painter(drawn);
     painter.translate(-shown.inked.topLeft());
-    painter.drawPixmap(0, 0, bare.picture);
+    painter.drawPixmap(0, 0, barepicture(ratio));
     painter.setPen(palette().color(QPalette::WindowText));
     shown.lines->draw(&painter, QPointF(0, 0));
     painter.end();

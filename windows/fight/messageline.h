@@ -26,6 +26,8 @@
 // everytextlooksasdrawnstraight), the inked part (inkedpartholdstheletters)
 // and the part repainted (amessagerepaintsonlyitsink).
 
+#include "windows/fight/barebackdrop.h"
+
 #include <QCache>
 #include <QLabel>
 #include <QPixmap>
@@ -75,18 +77,10 @@ private:
     mutable QSize fittedsize;
     mutable QFont fittedfont;
 
-    // The backdrop alone at the screen's pixels, drawn when first needed and
-    // again when the screen, the place, the window's backdrop or the
-    // lettering's colour has changed.
-    struct Bare {
-        QPixmap picture;
-        qreal ratio = 0;
-        QPoint place;        // in the window, whose backdrop lies beneath
-        qint64 backdrop = 0; // the window's picture
-        QRgb ground = 0;     // its colour, where it has no picture
-        QRgb colour = 0;     // the lettering's, for the kept pictures
-    };
-    mutable Bare bare;
+    // The backdrop alone beneath the line, and the lettering's colour the
+    // kept pictures were drawn in.
+    mutable BareBackdrop bare;
+    mutable QRgb keptcolour = 0;
     const QPixmap& barepicture(qreal ratio) const;
 
     // Each text is drawn once, its inked part over the bare backdrop, and
