@@ -2,8 +2,19 @@
 
 #include "windows/look.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
+
+void ownsitsbox(QLabel* label, const QFont& font, const QColor& colour)
+{
+    label->setAttribute(Qt::WA_OpaquePaintEvent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
 
 const QPixmap& BareBackdrop::picture(const QWidget* widget, qreal ratio, bool* redrawn)
 {
@@ -12,8 +23,8 @@ const QPixmap& BareBackdrop::picture(const QWidget* widget, qreal ratio, bool* r
     const QPoint now = widget->mapTo(window, QPoint());
     const qint64 texture = brush.texture().cacheKey();
     const QRgb colour = brush.color().rgba();
-    const bool stale = drawn.isNull() || drawn.size() != widget->size() * ratio || drawnratio != ratio
-                       || place != now || backdrop != texture || ground != colour;
+    const bool stale = drawn.isNull() || drawn.size() != widget->size() * ratio || drawnratio != ratio || place != now
+                       || backdrop != texture || ground != colour;
     if (stale) {
         drawn = QPixmap(widget->size() * ratio);
         drawnratio = ratio;

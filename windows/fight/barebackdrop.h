@@ -9,7 +9,14 @@
 #include <QPoint>
 #include <QRgb>
 
+class QColor;
+class QFont;
+class QLabel;
 class QWidget;
+
+// Sets a label up to paint every pixel of its box: plain text in this
+// lettering and colour, over the bare backdrop it paints itself.
+void ownsitsbox(QLabel* label, const QFont& font, const QColor& colour);
 
 class BareBackdrop {
 public:

@@ -12,13 +12,7 @@ HitPoints::HitPoints(QWidget* parent, const QString& name, const QFont& font, co
     : QLabel(parent)
 {
     setObjectName(name);
-    // Every pixel of the box is the label's own.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
-    setPalette(colours);
+    ownsitsbox(this, font, colour);
 }
 
 void HitPoints::paintEvent(QPaintEvent* event)

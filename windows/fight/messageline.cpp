@@ -53,13 +53,7 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
 {
     fitted.setMaxCost(keptlayouts);
     pictures.setMaxCost(keptpixels);
-    // Every pixel of the box is the line's own.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
-    setPalette(colours);
+    ownsitsbox(this, font, colour);
 }
 
 void MessageLine::setText(const QString& text)
