@@ -6,10 +6,11 @@
 // Kept on purpose, though a see-through label looks the same: at speed 100
 // with blows landing one of the two changes about 20 times a second, and a
 // see-through label had the window paint its backdrop under the whole box
-// first, at every change (its own paint event and a tiled fill, about 15k
+// first, at every change (its own paint event and a tiled fill, about 13k
 // instructions a change in callgrind of zembrolt_bench landing, beside the
-// label's own 75k, which lays the text out and blends its letters). Here the
-// backdrop is one copy from a picture of it kept at the screen's pixels.
+// label's own 70k, which lays the text out and blends its letters). Here the
+// backdrop is one copy from a picture of it kept at the screen's pixels: 10 s
+// of the landing fight went from 87.8M to 84.7M instructions.
 // tests/test_fightpaint.cpp (hitpointslookasbefore) guards that every change
 // leaves the window as a see-through label would, pixel for pixel.
 

@@ -17,11 +17,12 @@
 // callgrind (zembrolt_bench landing): a new text is about 200k instructions
 // (its layout 50k, its drawing 150k, most of it Qt blending each letter's
 // pixels) against 10k for one kept; keeping every text from its first showing
-// and more of them took the landing fight from 53.2M to 48.4M instructions in
-// 5 s (the line drew each new text twice and compared two pictures of the
-// whole box before the step ahead of that, about 360k a text). A trial build
-// that drew no new text and no new hit points put the landing fight at about
-// 1.3 times its floor against 1.6 with them.
+// and more of them took 10 s of the landing fight from 100.9M to 87.8M
+// instructions, 474k to 406k a blow (the line drew each new text twice and
+// compared two pictures of the whole box before the step ahead of that, about
+// 360k a text). Kept by lines rather than whole texts: 88.5M, no better. A
+// trial build that drew no new text and no new hit points put the landing
+// fight at about 1.3 times its floor against 1.6 with them.
 // tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh,
 // everytextlooksasdrawnstraight), the inked part (inkedpartholdstheletters)
 // and the part repainted (amessagerepaintsonlyitsink).
