@@ -129,9 +129,12 @@ const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
 {
     if (const QPixmap* kept = pictures.object(text()))
         return kept;
-    if (shown.inked.isEmpty())
+    // A picture beyond the bound would be let go as soon as it was kept.
+    const QSize pixels = shown.inked.size() * ratio;
+    const int cost = pixels.width() * pixels.height();
+    if (cost == 0 || cost > pictures.maxCost())
         return nullptr;
-    auto* drawn = new QPixmap(shown.inked.size() * ratio);
+    auto* drawn = new QPixmap(pixels);
     drawn->setDevicePixelRatio(ratio);
     QPainter painter(drawn);
     painter.translate(-shown.inked.topLeft());
@@ -139,7 +142,7 @@ const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
     painter.setPen(palette().color(QPalette::WindowText));
     shown.lines->draw(&painter, QPointF(0, 0));
     painter.end();
-    pictures.insert(text(), drawn, drawn->width() * drawn->height());
+    pictures.insert(text(), drawn, cost);
     return drawn;
 }
 
