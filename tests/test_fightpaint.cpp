@@ -16,8 +16,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -185,6 +187,43 @@ private slots:
         }
     }
 
+    // Each change of the hit points leaves the window as it looked with
+    // see-through labels of the same text in their place, pixel for pixel
+    // (at the scale this runs at): the labels paint the backdrop beneath
+    // their text themselves.
+    void hitpointslookasbefore()
+    {
+        frmfight w;
+        QVERIFY(showstill(w));
+        const QList<QLabel*> shown = {w.Label1[0], w.Label1[1]};
+        QList<QLabel*> formers;
+        for (QLabel* label : shown) {
+            QLabel* former = textlabel(&w, QString(), QString(), label->font(), silver);
+            former->setGeometry(label->geometry());
+            former->hide();
+            formers << former;
+        }
+        const QList<std::pair<qint16, qint16>> values = {{80, 95}, {73, 95}, {73, 88}, {9, 88}, {-4, 1}, {0, -32768}};
+        for (const auto& [chicken, opponent] : values) {
+            mods.ridezuz.hp = chicken;
+            mods.opponent.hp = opponent;
+            w.newturn();
+            w.tmr1->stop();
+            const QImage now = onscreen(&w);
+            for (int side = 0; side < 2; ++side) {
+                formers[side]->setText(shown[side]->text());
+                formers[side]->show();
+                shown[side]->hide();
+            }
+            const QImage before = onscreen(&w);
+            for (int side = 0; side < 2; ++side) {
+                formers[side]->hide();
+                shown[side]->show();
+            }
+            QVERIFY2(now == before, qPrintable(shown[0]->text() + QLatin1Char(' ') + shown[1]->text()));
+        }
+    }
+
     // After any run of messages (one shown again, the lettering changed in
     // between) the line shows exactly what a window drawn afresh shows for the
     // same text.
@@ -213,6 +252,49 @@ private slots:
             }
             QVERIFY(showstill(w));
             QVERIFY2(now == fresh, qPrintable(text + QStringLiteral(" in ") + font.toString()));
+        }
+    }
+
+    // Each text looks as its letters drawn straight onto the bare backdrop
+    // look, in the lettering and lines the line chose: when it is first shown
+    // (drawn once and kept), shown again from what was kept, and shown again
+    // after so many other texts that what was kept for it has gone.
+    void everytextlooksasdrawnstraight()
+    {
+        const QStringList texts = {QStringLiteral("Spud whacks Kiki for 12 point(s)!"),
+                                   QStringLiteral("jjj fff WAVy gyp, \u00c5lf \u00cfj's \u201cf\u201d"),
+                                   QString(QStringLiteral("Kiki does 9 point(s) of damage! ").repeated(6)),
+                                   QStringLiteral("Kiki misses.")};
+        const QImage bare = lineshownafresh(QString());
+        QVERIFY(!bare.isNull());
+        frmfight w;
+        QVERIFY(showstill(w));
+        QStringList shown = texts + texts;
+        for (int damage = 1; damage <= 200; ++damage)
+            shown << QStringLiteral("Spud does %1 point(s) of damage!").arg(damage);
+        shown += texts;
+        for (const QString& text : shown) {
+            w.txt->setText(text);
+            QImage straight = bare;
+            {
+                QTextLayout lines(text, w.txt->shownfont(), w.txt);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                lines.setTextOption(option);
+                qreal height = 0;
+                lines.beginLayout();
+                for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+                    line.setLineWidth(w.txt->width());
+                    line.setPosition(QPointF(0, height));
+                    height += line.height();
+                }
+                lines.endLayout();
+                QPainter painter(&straight);
+                painter.setPen(silver);
+                lines.draw(&painter, QPointF(0, 0));
+            }
+            const QImage now = w.txt->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(now == straight, qPrintable(text));
         }
     }
 

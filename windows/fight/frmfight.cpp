@@ -9,6 +9,7 @@
 #include "windows/announcer.h"
 #include "windows/ending/winmatch.h"
 #include "windows/fight/framepacer.h"
+#include "windows/fight/hitpoints.h"
 #include "windows/fight/messageline.h"
 #include "windows/fight/turngauge.h"
 #include "windows/look.h"
@@ -91,14 +92,18 @@ QString hptext(qint16 hp)
 
 // A hit-point label keeps one box, wide enough for any hit points: a blow
 // changes its text and asks nothing of the window's layout.
-void fixhpbox(QLabel* label)
+QLabel* hplabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int top)
 {
+    auto* label = new HitPoints(parent, name, font, silver);
+    label->move(px(120), px(top));
     QSize box;
     for (const qint16 hp : {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()}) {
         label->setText(hptext(hp));
         box = box.expandedTo(label->sizeHint());
     }
     label->setFixedSize(box);
+    label->setText(text);
+    return label;
 }
 
 } // namespace
@@ -116,14 +121,12 @@ frmfight::frmfight()
     const QFont labelfont = arial(9.75, true);
     pic[0] = portrait(this, QStringLiteral("pic0"), 360);
     //: Shown only for a moment, until the fighter's hit points fill it in.
-    Label1[0] = silverlabel(this, QStringLiteral("Label1_0"), tr("HP:"), labelfont, 120, 1200);
-    fixhpbox(Label1[0]);
+    Label1[0] = hplabel(this, QStringLiteral("Label1_0"), tr("HP:"), labelfont, 1200);
     //: Shown only for a moment, until the fighter's name fills it in.
     Label1[4] = silverlabel(this, QStringLiteral("Label1_4"), tr("Name:"), labelfont, 120, 1440);
     bar1 = gauge(this, QStringLiteral("bar1"), 1680);
     pic[1] = portrait(this, QStringLiteral("pic1"), 2040);
-    Label1[1] = silverlabel(this, QStringLiteral("Label1_1"), tr("HP:"), labelfont, 120, 2880);
-    fixhpbox(Label1[1]);
+    Label1[1] = hplabel(this, QStringLiteral("Label1_1"), tr("HP:"), labelfont, 2880);
     Label1[5] = silverlabel(this, QStringLiteral("Label1_5"), tr("Name:"), labelfont, 120, 3120);
     bar2 = gauge(this, QStringLiteral("bar2"), 3360);
     //: The heading left of the fight's buttons (room: 64 pixels, in bold 8-point type).

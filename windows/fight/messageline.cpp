@@ -52,14 +52,8 @@ MessageLine::MessageLine(QWidget* parent, const QFont& font, const QColor& colou
     : QLabel(parent)
 {
     fitted.setMaxCost(keptlayouts);
-    pictures.setMaxCost(keptpictures);
-    // Every pixel of the box is the line's own.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
-    setPalette(colours);
+    pictures.setMaxCost(keptpixels);
+    ownsitsbox(this, font, colour);
 }
 
 void MessageLine::setText(const QString& text)
@@ -71,9 +65,7 @@ void MessageLine::setText(const QString& text)
     setAttribute(Qt::WA_UpdatesDisabled);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    const Fitted& now = shownlayout();
-    ++now.shown;
-    update(was | now.inked);
+    update(was | inkedpart());
 }
 
 const MessageLine::Fitted& MessageLine::shownlayout() const
@@ -123,38 +115,34 @@ QRect MessageLine::inkedpart() const
 
 const QPixmap& MessageLine::barepicture(qreal ratio) const
 {
-    const QWidget* window = this->window();
-    const QBrush& backdrop = window->palette().brush(QPalette::Window);
-    const QPoint place = mapTo(window, QPoint());
-    const qint64 picture = backdrop.texture().cacheKey();
-    const QRgb ground = backdrop.color().rgba();
+    bool redrawn = false;
+    const QPixmap& picture = bare.picture(this, ratio, &redrawn);
     const QRgb colour = palette().color(QPalette::WindowText).rgba();
-    if (bare.picture.isNull() || bare.picture.size() != size() * ratio || bare.ratio != ratio || bare.place != place
-        || bare.backdrop != picture || bare.ground != ground || bare.colour != colour) {
-        bare = {QPixmap(size() * ratio), ratio, place, picture, ground, colour};
+    if (redrawn || colour != keptcolour) {
         pictures.clear();
-        bare.picture.setDevicePixelRatio(ratio);
-        QPainter painter(&bare.picture);
-        paintbackdrop(painter, this, rect());
+        keptcolour = colour;
     }
-    return bare.picture;
+    return picture;
 }
 
 const QPixmap* MessageLine::keptpicture(const Fitted& shown, qreal ratio) const
 {
     if (const QPixmap* kept = pictures.object(text()))
         return kept;
-    if (shown.shown < 2 || shown.inked.isEmpty())
+    // A picture beyond the bound would be let go as soon as it was kept.
+    const QSize pixels = shown.inked.size() * ratio;
+    const int cost = pixels.width() * pixels.height();
+    if (cost == 0 || cost > pictures.maxCost())
         return nullptr;
-    auto* drawn = new QPixmap(shown.inked.size() * ratio);
+    auto* drawn = new QPixmap(pixels);
     drawn->setDevicePixelRatio(ratio);
     QPainter painter(drawn);
     painter.translate(-shown.inked.topLeft());
-    painter.drawPixmap(0, 0, bare.picture);
+    painter.drawPixmap(0, 0, barepicture(ratio));
     painter.setPen(palette().color(QPalette::WindowText));
     shown.lines->draw(&painter, QPointF(0, 0));
     painter.end();
-    pictures.insert(text(), drawn);
+    pictures.insert(text(), drawn, cost);
     return drawn;
 }
 

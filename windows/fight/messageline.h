@@ -5,22 +5,29 @@
 // line paints its part of the window's backdrop beneath the text itself.
 //
 // Kept fast on purpose: at speed 100 with blows landing the fight shows about
-// 20 new texts a second, most of them never seen before (new damage, new hit
-// points). A new text costs one layout and one drawing of its letters: the part
+// 20 new texts a second. A text costs one layout and one drawing of its
+// letters, onto a picture of its inked part over the bare backdrop: the part
 // of the box with ink is known from the layout, only the rectangle that holds
 // the old and the new text's ink is repainted and sent to the X server (one
-// rectangle, one request to the server), and beneath it the
-// backdrop is one copy from a picture of the bare backdrop. A text shown again
-// (misses, refusals) is kept drawn and costs two copies. Measured
-// (bench/run.sh, the rows "fight, every blow lands"): the line drew each new
-// text twice and compared two pictures of the whole box pixel by pixel (about
-// 360k instructions, 47 % of the fight) and sent the whole box at every
-// message; now a new text is about 200k (its layout 50k, its drawing 150k,
-// most of it Qt blending each letter's pixels). A trial build that drew no new text and no new hit points put the
-// landing fight at about 1.3 times its floor against 1.6 with them.
-// tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh),
-// the inked part (inkedpartholdstheletters) and the part repainted
-// (amessagerepaintsonlyitsink).
+// rectangle, one request to the server), and beneath it the backdrop is one
+// copy from a picture of the bare backdrop. A fight's texts come back often
+// (misses, refusals, and blows with the few damages a roll gives): the line
+// keeps the last 160 texts laid out and the last texts drawn (up to a bound on
+// their pixels), and a text shown again costs two copies. Measured with
+// callgrind (zembrolt_bench landing): a new text is about 200k instructions
+// (its layout 50k, its drawing 150k, most of it Qt blending each letter's
+// pixels) against 10k for one kept; keeping every text from its first showing
+// and more of them took 10 s of the landing fight from 100.9M to 87.8M
+// instructions, 474k to 406k a blow (the line drew each new text twice and
+// compared two pictures of the whole box before the step ahead of that, about
+// 360k a text). Kept by lines rather than whole texts: 88.5M, no better. A
+// trial build that drew no new text and no new hit points put the landing
+// fight at about 1.3 times its floor against 1.6 with them.
+// tests/test_fightpaint.cpp guards the look (messagelinelooksasdrawnafresh,
+// everytextlooksasdrawnstraight), the inked part (inkedpartholdstheletters)
+// and the part repainted (amessagerepaintsonlyitsink).
+
+#include "windows/fight/barebackdrop.h"
 
 #include <QCache>
 #include <QLabel>
@@ -59,37 +66,29 @@ private:
         std::unique_ptr<QTextLayout> lines;
         QFont font;
         QRect inked;
-        mutable int shown = 0; // how often it has been set
     };
     const Fitted& shownlayout() const;
 
     // A fight says the same few things over and over (each side's misses and
-    // refusals): the line keeps the texts it laid out last for as long as the
-    // box and the lettering stay the same.
-    static constexpr int keptlayouts = 32;
+    // refusals, its blows with the few damages a roll gives): the line keeps
+    // the texts it laid out last for as long as the box and the lettering stay
+    // the same.
+    static constexpr int keptlayouts = 160;
     mutable QCache<QString, Fitted> fitted;
     mutable QSize fittedsize;
     mutable QFont fittedfont;
 
-    // The backdrop alone at the screen's pixels, drawn when first needed and
-    // again when the screen, the place, the window's backdrop or the
-    // lettering's colour has changed.
-    struct Bare {
-        QPixmap picture;
-        qreal ratio = 0;
-        QPoint place;        // in the window, whose backdrop lies beneath
-        qint64 backdrop = 0; // the window's picture
-        QRgb ground = 0;     // its colour, where it has no picture
-        QRgb colour = 0;     // the lettering's, for the kept pictures
-    };
-    mutable Bare bare;
+    // The backdrop alone beneath the line, and the lettering's colour the
+    // kept pictures were drawn in.
+    mutable BareBackdrop bare;
+    mutable QRgb keptcolour = 0;
     const QPixmap& barepicture(qreal ratio) const;
 
-    // A text shown again (a side's misses, its refusals) is kept drawn, its
-    // inked part over the bare backdrop, for its next repaints to be one copy
-    // more: the line's last few such texts, for as long as the bare backdrop
-    // stays the same.
-    static constexpr int keptpictures = 8;
+    // Each text is drawn once, its inked part over the bare backdrop, and
+    // kept: shown again it costs one copy more. The last texts shown, up to a
+    // bound on their pixels (at 1x about a hundred texts of a blow's size),
+    // for as long as the bare backdrop stays the same.
+    static constexpr int keptpixels = 600'000;
     mutable QCache<QString, QPixmap> pictures;
     const QPixmap* keptpicture(const Fitted& shown, qreal ratio) const;
 };
