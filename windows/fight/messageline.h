@@ -18,7 +18,10 @@
 // (its layout 50k, its drawing 150k, most of it Qt blending each letter's
 // pixels) against 10k for one kept; keeping every text from its first showing
 // and more of them took 10 s of the landing fight from 100.9M to 87.8M
-// instructions, 474k to 406k a blow (the line drew each new text twice and
+// instructions, 474k to 406k a blow, with a bound of 2.4 MB of pictures, which
+// a long fight fills; the bound is a quarter of that (0.6 MB, about 25 texts
+// of a blow's size at 1x), which keeps about two thirds of the gain (the line
+// drew each new text twice and
 // compared two pictures of the whole box before the step ahead of that, about
 // 360k a text). Kept by lines rather than whole texts: 88.5M, no better. A
 // trial build that drew no new text and no new hit points put the landing
@@ -86,9 +89,9 @@ private:
 
     // Each text is drawn once, its inked part over the bare backdrop, and
     // kept: shown again it costs one copy more. The last texts shown, up to a
-    // bound on their pixels (at 1x about a hundred texts of a blow's size),
+    // bound on their pixels (0.6 MB; at 1x about 25 texts of a blow's size),
     // for as long as the bare backdrop stays the same.
-    static constexpr int keptpixels = 600'000;
+    static constexpr int keptpixels = 150'000;
     mutable QCache<QString, QPixmap> pictures;
     const QPixmap* keptpicture(const Fitted& shown, qreal ratio) const;
 };
