@@ -21,6 +21,7 @@
 #include "windows/fight/frmfight.h"
 #include "windows/fight/startmatch.h"
 #include "windows/fight/turngauge.h"
+#include "windows/heldkeys.h"
 #include "windows/pictures.h"
 #include "windows/portraits/frmpics.h"
 #include "windows/splash/frmquennick.h"
@@ -382,8 +383,12 @@ int main(int argc, char* argv[])
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
     QtPlatform qt;
     setplatform(&qt);
+    // The boxes come only in the sessions of matches; every other mode has the
+    // application filters the game has once its main window is up, and no more.
     BoxAnswerer answerer;
-    app->installEventFilter(&answerer);
+    if (mode == "session" || mode == "matches")
+        app->installEventFilter(&answerer);
+    deliverheldkeysaspressed();
     // As the game does once its splash is drawn: every window has the icon.
     QApplication::setWindowIcon(windowicon());
     qt.preloadsounds(cuefiles());
