@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QStorageInfo>
 
 #include <malloc.h>
@@ -50,6 +51,14 @@ void settledisplay()
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && x11->display())
         XSync(x11->display(), False);
+}
+
+void releaseleftovers()
+{
+    QFont::cleanup();
+    // Free memory at the heap's top goes back by itself (the trim threshold
+    // above); what lies between pages still in use goes back only when asked.
+    malloc_trim(0);
 }
 
 // A mounted removable disk when the player has one, else the home folder.

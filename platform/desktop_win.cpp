@@ -11,6 +11,11 @@ void settledisplay()
     // Windows keeps nothing behind for a closed window.
 }
 
+void releaseleftovers()
+{
+    QFont::cleanup();
+}
+
 // The windows' own lettering is MS Sans Serif at 8.25 points, as the game was
 // drawn with; Windows maps the name to its current form of the face.
 std::unique_ptr<QApplication> startapplication(int& argc, char** argv)

@@ -159,6 +159,25 @@ private slots:
         delete frmtitle::current();
     }
 
+    // Once the splash is gone, the fonts Qt set up for it are let go; the main
+    // window, open all along, sets its own up again and letters as before.
+    void mainwindowlettersthesameafterthesplash()
+    {
+        frmtitle title;
+        title.show();
+        const QImage before = title.grab().toImage();
+        {
+            frmquennick splash;
+            splash.Timer1->stop();
+            splash.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        }
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(0);
+        title.update();
+        QCOMPARE(title.grab().toImage(), before);
+    }
+
     void secondcopyisrefused()
     {
         scripted().instancerunning = true;

@@ -43,13 +43,16 @@ const char* const portraitdescriptions[16] = {
 const int iconsizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The game folder's file, read only when it is a regular file: a pipe, a
-// device or a folder in its place gives an empty picture at once.
+// device or a folder in its place gives an empty picture at once. Every
+// picture is a PNG, which Qt reads itself; left to guess, the reader would
+// first load every image plugin installed to ask each whether it reads PNG.
 QImage readpicture(const QString& file)
 {
     QFile opened;
     if (!openregularfile(gamefolder() + file, opened))
         return QImage();
     QImageReader reader(&opened, "png");
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 

@@ -1,11 +1,13 @@
 #include "windows/splash/frmquennick.h"
 
 #include "core/cues.h"
+#include "platform/desktop.h"
 #include "platform/platform.h"
 #include "windows/accessnames.h"
 #include "windows/look.h"
 #include "windows/pictures.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -60,6 +62,14 @@ frmquennick::frmquennick()
 
     centreonscreen(this);
     load();
+}
+
+// The splash's lettering (the game's name at 20 points, the designer's in bold
+// italic) is set up for no other window, and would otherwise stay for the rest
+// of the run: once its labels are gone too, it is let go.
+frmquennick::~frmquennick()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &releaseleftovers);
 }
 
 void frmquennick::load()

@@ -10,6 +10,7 @@ class frmquennick : public QDialog {
     Q_OBJECT
 public:
     frmquennick();
+    ~frmquennick() override;
 
     // False when another copy of the game runs: the box has been shown and the
     // program ended (the window must not be shown then).
