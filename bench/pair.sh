@@ -7,6 +7,7 @@
 #   bench/pair.sh <build before> <build after> [rounds] [seconds] [mode]
 #   mode: landing (default) or fight; QT_SCALE_FACTOR and BUSY_CORE=n (all
 #   three programs pinned to that core, which a busy loop shares) carry through;
+#   two Windows builds (build-windows with ZEMBROLT_BENCH) run under Wine;
 #   FLOOR=messages runs the floor that draws each blow's text and hit points too.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: bench/pair.sh <build before> <build after> [rounds] [seconds] [mode]" >&2; exit 2; }
@@ -21,30 +22,48 @@ set --
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
+# A Windows build (its bench is zembrolt_bench.exe) runs under Wine, in its own
+# prefix, with Wine's sound sent to ALSA's null device: Wine then has a device,
+# and a cue plays as on a Windows machine with speakers.
+program() {
+  local build=$1 name=$2
+  shift 2
+  if [ -f "$build/$name.exe" ]; then
+    mkdir -p "$scratch/home"
+    printf 'pcm.!default { type plug slave.pcm "null" }\n' > "$scratch/home/.asoundrc"
+    HOME=$scratch/home WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+      bash "$build/wine.sh" "$build/$name.exe" "$@"
+  else
+    "$build/$name" "$@"
+  fi
+}
+
+# One program on a virtual screen of its own; with BUSY_CORE, on that core.
 onscreen() {
   (
+    [ -n "${BUSY_CORE:-}" ] && taskset -cp "$BUSY_CORE" "$BASHPID" >/dev/null
     start_session
     trap end_session EXIT
-    BENCH_XSERVER_PID=$XVFB_PID QT_XCB_NO_MITSHM=1 "$@"
+    BENCH_XSERVER_PID=$XVFB_PID QT_XCB_NO_MITSHM=1 program "$@"
   )
 }
 
-pin=()
 hog=
 if [ -n "${BUSY_CORE:-}" ]; then
-  pin=(taskset -c "$BUSY_CORE")
   taskset -c "$BUSY_CORE" sh -c 'while :; do :; done' &
   hog=$!
   trap 'kill $hog 2>/dev/null; rm -rf "$results"' EXIT
 fi
 
-for round in $(seq "$rounds"); do
-  echo "round $round of $rounds" >&2
-  onscreen "${pin[@]}" "$before/zembrolt_bench" "$mode" "$ms" >> "$results/before" &
+# A round of one second first, not counted: Wine sets a new prefix up then.
+for round in $(seq 0 "$rounds"); do
+  [ "$round" = 0 ] && out=/dev/null length=1000 || { out=$results; length=$ms; }
+  [ "$round" = 0 ] || echo "round $round of $rounds" >&2
+  onscreen "$before" zembrolt_bench "$mode" "$length" >> "$out/before" &
   first=$!
-  onscreen "${pin[@]}" "$after/zembrolt_bench" "$mode" "$ms" >> "$results/after" &
+  onscreen "$after" zembrolt_bench "$mode" "$length" >> "$out/after" &
   second=$!
-  onscreen "${pin[@]}" "$after/floor_bars" "$ms" ${FLOOR:+"$FLOOR"} >> "$results/floor" &
+  onscreen "$after" floor_bars "$length" ${FLOOR:+"$FLOOR"} >> "$out/floor" &
   wait "$first" "$second" $!
 done
 
