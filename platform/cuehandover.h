@@ -4,7 +4,7 @@
 // which takes it when it is free to. Only the newest cue counts: one left
 // before it was taken is dropped, as a new cue stops the one sounding.
 // It also keeps the players from asking for an output that is not there at
-// every cue.
+// every cue, and keeps the player asleep through the cues meanwhile.
 
 #include <QByteArray>
 
@@ -15,9 +15,15 @@
 #include <thread>
 
 struct CueHandover {
+    using Clock = std::chrono::steady_clock;
+
     // From the game's thread: the cue to sound next, or the end of the player.
     void give(const QByteArray& samples)
     {
+        // While no output will open, nothing sounds that a cue would stop and
+        // the cue would not be heard: the player is not woken for it.
+        if (Clock::now().time_since_epoch().count() < retryat)
+            return;
         {
             std::lock_guard<std::mutex> lock(mutex);
             next = samples;
@@ -52,12 +58,12 @@ struct CueHandover {
     // no one. A device that comes later is found by the first cue after the wait.
     template <typename Output> bool openoutput(Output& output)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (now < retryat)
+        const auto now = Clock::now();
+        if (now.time_since_epoch().count() < retryat)
             return false;
         if (output.open())
             return true;
-        retryat = now + retrywait;
+        retryat = (now + retrywait).time_since_epoch().count();
         return false;
     }
     static constexpr std::chrono::seconds retrywait{1};
@@ -67,8 +73,8 @@ struct CueHandover {
     QByteArray next; // the cue handed over, while fresh
     bool fresh = false;
     bool quitting = false;
-    std::chrono::steady_clock::time_point retryat; // the player's: no output is tried before it
-    std::atomic<bool> open{false};                 // the output is open
-    std::atomic<quint64> started{0};               // cues that have reached the output
+    std::atomic<Clock::rep> retryat{0}; // no output is tried before this time
+    std::atomic<bool> open{false};      // the output is open
+    std::atomic<quint64> started{0};    // cues that have reached the output
     std::thread thread;
 };
