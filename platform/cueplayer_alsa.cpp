@@ -73,6 +73,7 @@ public:
         const char* device = name.isEmpty() ? "default" : name.constData();
         if (snd_pcm_open(&pcm, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             pcm = nullptr;
+            snd_config_update_free_global(); // loaded for the open, as after a close
             return false;
         }
         if (snd_pcm_nonblock(pcm, 0) < 0
@@ -210,7 +211,7 @@ void CuePlayer::Player::run()
         const QByteArray cue = take();
         lock.unlock();
         output.stop(); // the cue sounding ends here
-        if (!cue.isEmpty() && (output.isopen() || output.open())) {
+        if (!cue.isEmpty() && (output.isopen() || openoutput(output))) {
             open = true;
             closeat = sound(cue) + tail;
         } else {

@@ -3,15 +3,16 @@
 // cue and stays open while cues follow one another; a new cue stops the one
 // sounding at once (the device drops what it still holds) and goes out as one
 // buffer; the device closes once the last cue and a short tail have played
-// out. With no audio device the open fails and the game stays silent. The
+// out. With no audio device the open fails and the game stays silent (the
+// device is looked for again a second later, not at every cue). The
 // game's thread only hands a cue over, so no call of the sound system ever
 // holds it up.
 //
 // Kept this way on purpose: the system's PlaySound, called twice a cue, made
 // the fight under Wine 2.33 times its floor (1.07 times with Sounds off),
 // about 20 cues a second at speed 100. bench/run.sh's Windows row (the fight
-// under Wine, Sounds on) measures it; tests/win/test_winplatform.cpp
-// (burstofcues) guards the gauge's pace and the device closing after the tail.
+// under Wine, Sounds on) measures it; tests/test_cueburst.cpp (burstofcues,
+// run under Wine) guards the gauge's pace and the device closing after the tail.
 
 #include "platform/cueplayer.h"
 
@@ -167,7 +168,7 @@ void CuePlayer::Player::run()
         lock.unlock();
         output.stop(); // the cue sounding ends here
         closeat = Clock::now() + tail;
-        if (!cue.isEmpty() && (output.isopen() || output.open())) {
+        if (!cue.isEmpty() && (output.isopen() || openoutput(output))) {
             if (output.write(cue)) {
                 ++started;
                 closeat += playtime(cue.size() / 2);

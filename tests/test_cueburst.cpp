@@ -1,14 +1,18 @@
 // Cues as a fight at speed 100 plays them, on every system the game runs on
 // (under Wine for the Windows build): a burst of cues handed over from the
 // game's thread never holds it up, so a gauge's 10 ms clock keeps ticking, and
-// once the last cue and its tail have played out no output is left open.
+// once the last cue and its tail have played out no output is left open. An
+// output that is not there at first is found once it comes.
 
 #include "harness.h"
 
 #include "platform/cueplayer.h"
 #include "platform/waveloader.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <QtMath>
@@ -80,6 +84,37 @@ private slots:
         if (player.started() == 0)
             qWarning("no output took the cues: the run had no audio device");
     }
+
+#ifndef Q_OS_WIN
+    // A fight's cues go on while no output will open (the cues are sent to a
+    // file in a folder not made yet); once there is one, a cue soon reaches it,
+    // and the output closes after it as ever.
+    void outputthatcomeslater()
+    {
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("later"));
+        const QByteArray chosen = qgetenv("ZEMBROLT_AUDIO");
+        qputenv("ZEMBROLT_AUDIO", QFile::encodeName(folder + QStringLiteral("/sounded.raw")));
+        CuePlayer player;
+        qputenv("ZEMBROLT_AUDIO", chosen);
+        const QByteArray cue = tone(30);
+        for (int blow = 0; blow < 5; ++blow) {
+            player.play(cue);
+            QTest::qWait(50);
+        }
+        QCOMPARE(player.started(), quint64(0));
+        QVERIFY(QDir().mkpath(folder));
+        QElapsedTimer clock;
+        clock.start();
+        while (player.started() == 0 && clock.elapsed() < 3000) {
+            player.play(cue);
+            QTest::qWait(50);
+        }
+        QVERIFY2(player.started() > 0, "no cue reached the output that came");
+        QTRY_VERIFY_WITH_TIMEOUT(!player.sounding(), 2000);
+        QVERIFY(QFile(folder + QStringLiteral("/sounded.raw")).size() > 0);
+    }
+#endif
 };
 
 ZEMBROLT_TEST_MAIN(CueBurstTest)
