@@ -46,6 +46,12 @@ if scripts/windows.sh --build >/dev/null 2>&1 && cmake -S . -B build-windows -DZ
    cmake --build build-windows --target zembrolt_bench floor_bars >/dev/null; then
   windows=build-windows
   export WINEPREFIX=$PWD/$windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # Wine finds no sound device on a machine without one: a home whose ALSA
+  # settings send Wine's sound to the null device gives it one, as a Windows
+  # player with speakers has; the fight is measured with it and without.
+  winehome=$PWD/$windows/benchhome
+  mkdir -p "$winehome"
+  printf 'pcm.!default { type plug slave.pcm "null" }\n' >"$winehome/.asoundrc"
 fi
 # The shared session helpers, with no program under test.
 set --
@@ -104,7 +110,9 @@ for round in $(seq "$rounds"); do
   QT_SCALE_FACTOR=2 side_by_side landingtext2x "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms" messages
   busy=1 side_by_side landingtextbusy "$build/zembrolt_bench" landing "$ms" -- "$build/floor_bars" "$ms" messages
   if [ -n "$windows" ]; then
-    side_by_side wine bash "$windows/wine.sh" "$windows/zembrolt_bench.exe" landing "$ms" -- \
+    HOME=$winehome side_by_side wine bash "$windows/wine.sh" "$windows/zembrolt_bench.exe" landing "$ms" -- \
+      bash "$windows/wine.sh" "$windows/floor_bars.exe" "$ms"
+    side_by_side winesilent bash "$windows/wine.sh" "$windows/zembrolt_bench.exe" landing "$ms" -- \
       bash "$windows/wine.sh" "$windows/floor_bars.exe" "$ms"
   fi
   side_by_side idle "$build/zembrolt_bench" idle "$ms" -- "$build/floor_window" "$picture" idle "$ms"
@@ -151,7 +159,8 @@ for at in "::" "2x:at 2x :" "busy:on a busy core :"; do
   row "fight, every blow lands, ${label}CPU s/min, against a floor that draws the blows' texts" "landingtext$suffix" "fight cpu"
   row "fight, every blow lands, ${label}CPU with X server s/min, against a floor that draws the blows' texts" "landingtext$suffix" "fight cpu with x"
 done
-[ -n "$windows" ] && row "Windows fight under Wine, every blow lands, CPU s/min" wine "fight cpu"
+[ -n "$windows" ] && row "Windows fight under Wine, every blow lands, a sound device, CPU s/min" wine "fight cpu"
+[ -n "$windows" ] && row "Windows fight under Wine, every blow lands, no sound device, CPU s/min" winesilent "fight cpu"
 row "idle CPU s/min" idle "idle cpu"
 row "idle wake-ups/s" idle "idle wakeups"
 row "peak memory MB" memory "peak memory" 1000
