@@ -20,6 +20,7 @@ cd "$(dirname "$0")/.."
 set --
 . tests/xvfb.sh
 results=$(mktemp -d)
+mkdir "$results/warm"
 trap 'rm -rf "$results"' EXIT
 
 # A Windows build (its bench is zembrolt_bench.exe) runs under Wine, in its own
@@ -57,7 +58,7 @@ fi
 
 # A round of one second first, not counted: Wine sets a new prefix up then.
 for round in $(seq 0 "$rounds"); do
-  [ "$round" = 0 ] && out=/dev/null length=1000 || { out=$results; length=$ms; }
+  [ "$round" = 0 ] && out=$results/warm length=1000 || { out=$results; length=$ms; }
   [ "$round" = 0 ] || echo "round $round of $rounds" >&2
   onscreen "$before" zembrolt_bench "$mode" "$length" >> "$out/before" &
   first=$!
