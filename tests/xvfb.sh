@@ -60,16 +60,16 @@ end_session() {
 
 stop_xvfb() {
   [ -n "${XVFB_PID:-}" ] || return 0
-  kill "$XVFB_PID" 2>/dev/null
+  kill "$XVFB_PID" 2>/dev/null || true
   # An X server now and then stays up after it is told to end (seen once in a
   # bench run, asleep for minutes): after 5 s it is made to.
   local state
   for _ in $(seq 50); do
-    state=$(awk '{ print $3 }' "/proc/$XVFB_PID/stat" 2>/dev/null)
+    state=$(awk '{ print $3 }' "/proc/$XVFB_PID/stat" 2>/dev/null || true)
     [ -z "$state" ] || [ "$state" = Z ] && break
     sleep 0.1
   done
-  kill -9 "$XVFB_PID" 2>/dev/null
+  kill -9 "$XVFB_PID" 2>/dev/null || true
   wait "$XVFB_PID" 2>/dev/null || true
 }
 
