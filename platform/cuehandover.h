@@ -10,9 +10,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#ifdef _WIN32
+#include "platform/cuewake_win.h"
+#else
+#include <condition_variable>
+using CueMutex = std::mutex;
+using CueWake = std::condition_variable;
+#endif
 
 struct CueHandover {
     using Clock = std::chrono::steady_clock;
@@ -25,7 +32,7 @@ struct CueHandover {
         if (Clock::now().time_since_epoch().count() < retryat)
             return;
         {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::lock_guard<CueMutex> lock(mutex);
             next = samples;
             fresh = true;
         }
@@ -34,7 +41,7 @@ struct CueHandover {
     void quit()
     {
         {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::lock_guard<CueMutex> lock(mutex);
             quitting = true;
         }
         wake.notify_one();
@@ -68,8 +75,8 @@ struct CueHandover {
     }
     static constexpr std::chrono::seconds retrywait{1};
 
-    std::mutex mutex;
-    std::condition_variable wake;
+    CueMutex mutex;
+    CueWake wake;
     QByteArray next; // the cue handed over, while fresh
     bool fresh = false;
     bool quitting = false;

@@ -190,7 +190,7 @@ quint64 CuePlayer::started() const
 void CuePlayer::Player::run()
 {
     pthread_setname_np(pthread_self(), "cues");
-    std::unique_lock<std::mutex> lock(mutex);
+    std::unique_lock<CueMutex> lock(mutex);
     const auto ready = [this] { return interrupted(); };
     Clock::time_point closeat;
     for (;;) {
@@ -238,7 +238,7 @@ Clock::time_point CuePlayer::Player::sound(const QByteArray& cue)
     qint64 chunk = framesin(output.ahead()) + periodframes;
     for (qint64 at = 0; at < frames; at += chunk, chunk = periodframes) {
         {
-            std::unique_lock<std::mutex> lock(mutex);
+            std::unique_lock<CueMutex> lock(mutex);
             if (at == 0 ? interrupted() : wake.wait_until(lock, begin + playtime(at) - output.ahead(), newer))
                 return Clock::now();
         }

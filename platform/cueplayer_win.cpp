@@ -141,7 +141,7 @@ quint64 CuePlayer::started() const
 
 void CuePlayer::Player::run()
 {
-    std::unique_lock<std::mutex> lock(mutex);
+    std::unique_lock<CueMutex> lock(mutex);
     const auto ready = [this] { return interrupted(); };
     Clock::time_point closeat;
     for (;;) {

@@ -206,7 +206,12 @@ test_game() {
   export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   [ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
   stamp "running the tests under Wine"
-  (cd "$build" && ctest --output-on-failure -j "$jobs")
+  # Wine finds no sound device on a machine without one; with ALSA's null
+  # device it has one, and the cue tests play through a device as on a Windows
+  # machine with speakers.
+  mkdir -p "$build/winehome"
+  printf 'pcm.!default { type plug slave.pcm "null" }\n' >"$build/winehome/.asoundrc"
+  (cd "$build" && HOME=$build/winehome ctest --output-on-failure -j "$jobs")
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   unset WINEPREFIX
   stamp "the installer and the uninstaller under Wine and Xvfb"

@@ -19,6 +19,12 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <mmsystem.h>
+#endif
+
 namespace {
 
 // A tone of this length, as the wave loader gives a cue.
@@ -29,6 +35,17 @@ QByteArray tone(int ms)
     for (int index = 0; index < samples.size() / 2; ++index)
         sample[index] = qint16(8000 * qSin(index * 2 * M_PI * 440 / cuerate));
     return samples;
+}
+
+// Whether the run has an output the cues should reach: the one the tests
+// choose on Linux, a wave-out device the system lists on Windows.
+bool outputthere()
+{
+#ifdef Q_OS_WIN
+    return waveOutGetNumDevs() > 0;
+#else
+    return qEnvironmentVariableIsSet("ZEMBROLT_AUDIO");
+#endif
 }
 
 } // namespace
@@ -59,10 +76,12 @@ private slots:
         QTimer blows;
         blows.setInterval(50);
         qint64 longestcall = 0;
+        quint64 given = 0;
         connect(&blows, &QTimer::timeout, [&] {
             QElapsedTimer call;
             call.start();
             player.play(cue);
+            ++given;
             longestcall = std::max(longestcall, call.nsecsElapsed());
         });
         gauge.start();
@@ -81,8 +100,15 @@ private slots:
         QVERIFY2(ticks > 100, qPrintable(QString::number(ticks)));
         // The last cue plays out, then its tail, then the output closes.
         QTRY_VERIFY_WITH_TIMEOUT(!player.sounding(), 2000);
-        if (player.started() == 0)
+        if (player.started() == 0 && !outputthere()) {
             qWarning("no output took the cues: the run had no audio device");
+            return;
+        }
+        // Each cue woke the player at once and stopped the one sounding: only
+        // a cue given while the player was still opening the output may be
+        // passed over for the next.
+        QVERIFY2(player.started() + 1 >= given,
+                 qPrintable(QStringLiteral("%1 of %2 cues sounded").arg(player.started()).arg(given)));
     }
 
 #ifndef Q_OS_WIN
