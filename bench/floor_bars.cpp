@@ -4,12 +4,14 @@
 // This is what any program must pay to show the fight at speed 100.
 // With "messages", each side's full gauge is a blow as well, as in a fight in
 // which every blow lands: a new text in a 121x49 box and new hit points, drawn
-// with Qt's plain drawText, which is what any Qt program pays to show them.
+// with Qt's plain drawText in the frames that show them anew, which is what any
+// careful Qt program pays to show them.
 //   floor_bars <ms> [messages]
 
 #include "bench/measure.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +43,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
@@ -54,12 +56,16 @@ protected:
         }
         if (!messages)
             return;
+        // Only what the frame shows anew: most frames step the bars alone.
         painter.setPen(QColor(192, 192, 192));
         painter.setFont(textfont);
-        painter.drawText(textbox, Qt::TextWordWrap, text);
+        if (event->region().intersects(textbox))
+            painter.drawText(textbox, Qt::TextWordWrap, text);
         painter.setFont(hpfont);
-        for (int side = 0; side < 2; ++side)
-            painter.drawText(hpbox(side), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("HP: %1").arg(hp[side]));
+        for (int side = 0; side < 2; ++side) {
+            if (event->region().intersects(hpbox(side)))
+                painter.drawText(hpbox(side), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("HP: %1").arg(hp[side]));
+        }
     }
 
 private:
