@@ -3,8 +3,9 @@
 // slim lock and condition variable. The C++ library's, from the MinGW
 // threads library, wake a sleeping thread through a semaphore; under Wine that
 // is a round trip to the wine server, about 70 µs of the game's thread per cue
-// and milliseconds when the server is busy. These sleep and wake on an address
-// (a futex under Wine), as the C++ library does on Linux.
+// and milliseconds when the server is busy. These sleep and wake on an address,
+// which Wine does without its server (about 22 µs a cue), as the C++ library
+// does on Linux.
 // They offer what the hand-over and the wave-out player use of std::mutex and
 // std::condition_variable, under the same names.
 
